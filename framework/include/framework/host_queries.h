@@ -1,0 +1,15 @@
+// The requester rule: a query never comes back to the plug-in that sent it.
+#pragma once
+
+#include "framework/host_records.h"
+
+// True when requester is this library's own application part (so the query
+// is one that this plug-in forwarded, and must be answered 0 at once).
+bool IsOwnRequester(const void* requester);
+
+// Forward a query that the plug-in does not answer to the host: a copy with
+// this plug-in as requester (and reserved 0) goes out as QRINP_MSG_GET_PARAM
+// or QRINP_MSG_GET_PERIPH with wParam 1; the host's answer comes back as is.
+// Without a plug-in object nothing is sent and the answer is 0.
+int ForwardParamQueryToHost(const QRINpParamQuery& query);
+int ForwardPeriphQueryToHost(const QRINpPeriphQuery& query);

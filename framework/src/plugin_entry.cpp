@@ -1,0 +1,71 @@
+#include "framework/plugin_entry.h"
+
+#include "framework/host_queries.h"
+#include "win/module.h"
+
+CQRINpPluginBase* thePlugin = nullptr;
+CQRINpPluginBase* theCurrentPlugin = nullptr;
+
+namespace {
+
+PluginFactory& Factory() {
+  static PluginFactory factory = nullptr;
+  return factory;
+}
+
+bool& Initialised() {
+  static bool ok = false;
+  return ok;
+}
+
+}  // namespace
+
+CQRINpApp* GetPluginApp() { return thePlugin ? dynamic_cast<CQRINpApp*>(thePlugin) : nullptr; }
+
+void SetPluginFactory(PluginFactory factory) { Factory() = factory; }
+
+CQRINpPluginBase* CreatePluginObject() {
+  PluginFactory factory = Factory();
+  if (!factory) return nullptr;
+  try {
+    return factory();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+HMODULE GetPluginModuleHandle() {
+  static const HMODULE module = PelkThisModule();
+  return module;
+}
+
+bool PluginLibraryInitialised() { return Initialised(); }
+
+void SetPluginLibraryInitialised(bool ok) { Initialised() = ok; }
+
+LRESULT CQRINpApp::SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!m_hostWindow) return 0;
+  return ::SendMessageA(m_hostWindow->GetSafeHwnd(), message, wParam, lParam);
+}
+
+bool IsOwnRequester(const void* requester) {
+  const CQRINpApp* app = GetPluginApp();
+  return requester != nullptr && app != nullptr && requester == static_cast<const void*>(app);
+}
+
+int ForwardParamQueryToHost(const QRINpParamQuery& query) {
+  CQRINpApp* app = GetPluginApp();
+  if (!app) return 0;
+  QRINpParamQuery forwarded = query;
+  forwarded.requester = app;
+  forwarded.reserved = 0;
+  return static_cast<int>(app->SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&forwarded)));
+}
+
+int ForwardPeriphQueryToHost(const QRINpPeriphQuery& query) {
+  CQRINpApp* app = GetPluginApp();
+  if (!app) return 0;
+  QRINpPeriphQuery forwarded = query;
+  forwarded.requester = app;
+  return static_cast<int>(app->SendToHost(QRINP_MSG_GET_PERIPH, 1, reinterpret_cast<LPARAM>(&forwarded)));
+}

@@ -1,0 +1,7 @@
+#include "platform_internal.h"
+
+namespace pelk {
+
+void NotifyWindowDestroying(HWND) {}
+
+}  // namespace pelk
