@@ -102,6 +102,45 @@ enum {
   QRINP_KOBJ_DEV = 18  /* device */
 };
 
+/* Codes of QRINpCommand. Unlisted codes do nothing and answer 0. */
+enum {
+  QRINP_CMD_GET_PARAM = 0x800C,        /* argument 2, data QRINpParamQuery* */
+  QRINP_CMD_GET_INIT_PROJECT = 0x800D, /* argument buffer size, data char* */
+  QRINP_CMD_GET_PERIPH = 0x800E,       /* argument 2, data QRINpPeriphQuery* */
+  QRINP_CMD_FORM_COMMAND = 0x8101,     /* argument page index, data QRINpCmdMsgArgs* */
+  QRINP_CMD_GET_FORM_COUNT = 0x8102,   /* data int32_t* */
+  QRINP_CMD_GET_FORM_INFO = 0x8103,    /* argument page index, data QRINpFormInfo* */
+  QRINP_CMD_SHOW_FORM = 0x8104,        /* argument page index */
+  QRINP_CMD_GET_ITEM_COUNT = 0x8105,   /* data int32_t* */
+  QRINP_CMD_NOOP = 0x8106,
+  QRINP_CMD_APPLY_FORM = 0x8107,
+  QRINP_CMD_HIDE_FORM = 0x8110
+};
+
+/* One page as QRINP_CMD_GET_FORM_INFO describes it. The caption buffer is the
+ * host's, at least 255 bytes; the plug-in copies at most 254 characters. */
+typedef struct QRINpFormInfo {
+  HWND window; /* null when the page has no view */
+  char* caption;
+  int32_t image;
+  int32_t selectedImage;
+  int32_t extra; /* always -1 */
+} QRINpFormInfo;
+
+#ifdef __cplusplus
+struct AFX_CMDHANDLERINFO;
+#else
+typedef struct AFX_CMDHANDLERINFO AFX_CMDHANDLERINFO;
+#endif
+
+/* The four arguments of a page's command routing, for QRINP_CMD_FORM_COMMAND. */
+typedef struct QRINpCmdMsgArgs {
+  UINT id;
+  int32_t code;
+  void* extra;
+  struct AFX_CMDHANDLERINFO* handlerInfo;
+} QRINpCmdMsgArgs;
+
 /* The 17 entry functions, called by position. */
 typedef struct QRINpPluginApi {
   int (*GetApiVersion)(void);
@@ -168,6 +207,17 @@ static_assert(offsetof(QRINpPeriphQuery, value) == 24, "QRINpPeriphQuery layout"
 static_assert(offsetof(QRINpPeriphQuery, requester) == 32, "QRINpPeriphQuery layout");
 static_assert(offsetof(QRINpPeriphQuery, peripheral) == 40, "QRINpPeriphQuery layout");
 static_assert(sizeof(QRINpPeriphQuery) == 48, "QRINpPeriphQuery layout");
+static_assert(offsetof(QRINpFormInfo, window) == 0, "QRINpFormInfo layout");
+static_assert(offsetof(QRINpFormInfo, caption) == 8, "QRINpFormInfo layout");
+static_assert(offsetof(QRINpFormInfo, image) == 16, "QRINpFormInfo layout");
+static_assert(offsetof(QRINpFormInfo, selectedImage) == 20, "QRINpFormInfo layout");
+static_assert(offsetof(QRINpFormInfo, extra) == 24, "QRINpFormInfo layout");
+static_assert(sizeof(QRINpFormInfo) == 32, "QRINpFormInfo layout");
+static_assert(offsetof(QRINpCmdMsgArgs, id) == 0, "QRINpCmdMsgArgs layout");
+static_assert(offsetof(QRINpCmdMsgArgs, code) == 4, "QRINpCmdMsgArgs layout");
+static_assert(offsetof(QRINpCmdMsgArgs, extra) == 8, "QRINpCmdMsgArgs layout");
+static_assert(offsetof(QRINpCmdMsgArgs, handlerInfo) == 16, "QRINpCmdMsgArgs layout");
+static_assert(sizeof(QRINpCmdMsgArgs) == 24, "QRINpCmdMsgArgs layout");
 static_assert(sizeof(bool) == 1, "a bool answer is one byte");
 #endif
 
