@@ -10,9 +10,13 @@
 namespace {
 
 CString TinyXmlError(const TiXmlDocument& doc, const CString& path) {
+  // An error without a place in the text (the file could not be opened) has
+  // no row or column: it is reported at line 0, column 0.
+  const bool placed = doc.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE;
   CString text;
   text.Format("XMLException Error at file \"%s\", line %d, column %d\n   Message: %s", path.GetString(),
-              doc.ErrorRow() + 1, doc.ErrorCol() + 1, doc.ErrorDesc() ? doc.ErrorDesc() : "");
+              placed ? doc.ErrorRow() + 1 : 0, placed ? doc.ErrorCol() + 1 : 0,
+              doc.ErrorDesc() ? doc.ErrorDesc() : "");
   return text;
 }
 

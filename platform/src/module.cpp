@@ -14,6 +14,11 @@
 
 namespace {
 
+std::string& LastLoadError() {
+  static std::string text;
+  return text;
+}
+
 DWORD& LastError() {
   static DWORD error = 0;
   return error;
@@ -51,6 +56,8 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
   }
   void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
+    const char* reason = dlerror();
+    LastLoadError() = reason ? reason : "unknown reason";
     SetLastError(126);  // ERROR_MOD_NOT_FOUND
     return nullptr;
   }
@@ -91,3 +98,5 @@ HMODULE PelkModuleFromAddress(const void* address) {
 }  // extern "C"
 
 std::string PelkModulePath(HMODULE module) { return ModulePathOf(module); }
+
+std::string PelkLastLoadError() { return LastLoadError(); }

@@ -18,6 +18,9 @@ PELK_PLATFORM_API HMODULE PelkModuleFromAddress(const void* address);
 // for a null module; empty when the handle names no loaded module.
 PELK_PLATFORM_API std::string PelkModulePath(HMODULE module);
 
+// The dynamic loader's reason for the last LoadLibraryA that failed.
+PELK_PLATFORM_API std::string PelkLastLoadError();
+
 // The handle of the module that this translation unit is linked into. Being
 // inline and hidden, each library that includes it gets its own copy, so the
 // answer names the calling library.

@@ -1,0 +1,18 @@
+// pelk-host: drives one CPU plug-in library the way the host configurator
+// does. Verbs run in the order given; see --help.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/cli.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return pelkhost::RunCommandLine(args, std::cout, std::cerr);
+}

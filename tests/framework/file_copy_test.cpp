@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "../support/temp_dir.h"
+#include "framework/file_copy.h"
+
+using pelktest::ReadFile;
+using pelktest::TempDir;
+
+namespace {
+
+struct timespec ModificationTime(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mtim;
+}
+
+size_t EntriesIn(const std::string& dir) {
+  size_t n = 0;
+  for (auto it = std::filesystem::directory_iterator(dir); it != std::filesystem::directory_iterator(); ++it) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(CopyFileContents, CopiesEveryByteAndReplacesAnExistingTarget) {
+  TempDir dir;
+  std::string content("binary\0data\r\n", 13);
+  for (int i = 0; i < 20000; ++i) content += static_cast<char>(i);
+  const std::string source = dir.Write("src.bin", content);
+  const std::string target = dir.Write("dst.bin", "old and longer than nothing");
+  CString error;
+  ASSERT_TRUE(CopyFileContents(source.c_str(), target.c_str(), error)) << error.GetString();
+  EXPECT_EQ(ReadFile(target), content);
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);  // no temporary file left behind
+}
+
+TEST(CopyFileContents, AMissingSourceLeavesNoTarget) {
+  TempDir dir;
+  const std::string target = dir.File("dst.txt");
+  CString error;
+  EXPECT_FALSE(CopyFileContents(dir.File("missing.txt").c_str(), target.c_str(), error));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_NE(error.Find("missing.txt"), -1) << error.GetString();
+  EXPECT_NE(error.Find("No such file"), -1) << error.GetString();
+}
+
+TEST(CopyFileContents, AFailedReadLeavesTheOldTargetAndNoTemporaryFile) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("a-folder"));  // opens, but cannot be read
+  const std::string target = dir.Write("dst.txt", "keep me");
+  CString error;
+  EXPECT_FALSE(CopyFileContents(dir.File("a-folder").c_str(), target.c_str(), error));
+  EXPECT_EQ(ReadFile(target), "keep me");
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
+  EXPECT_NE(error.Find("a-folder"), -1) << error.GetString();
+}
+
+TEST(CopyFileContents, ATargetInAMissingFolderFails) {
+  TempDir dir;
+  const std::string source = dir.Write("src.txt", "x");
+  CString error;
+  EXPECT_FALSE(CopyFileContents(source.c_str(), dir.File("no/such/dst.txt").c_str(), error));
+  EXPECT_NE(error.Find("dst.txt"), -1) << error.GetString();
+}
+
+TEST(CopyFileTimes, CarriesTheSourceTimesToTheNanosecond) {
+  TempDir dir;
+  const std::string source = dir.Write("src.txt", "x");
+  const std::string target = dir.Write("dst.txt", "y");
+  const struct timespec times[2] = {{1600000000, 123456789}, {1600000001, 987654321}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
+  EXPECT_TRUE(CopyFileTimes(target.c_str(), source.c_str()));
+  const struct timespec copied = ModificationTime(target);
+  EXPECT_EQ(copied.tv_sec, 1600000001);
+  EXPECT_EQ(copied.tv_nsec, 987654321);
+  EXPECT_FALSE(CopyFileTimes(target.c_str(), dir.File("missing").c_str()));
+  EXPECT_FALSE(CopyFileTimes(dir.File("missing").c_str(), source.c_str()));
+}
