@@ -149,3 +149,13 @@ TEST_F(EntryTable, GetPluginAppIsTheApplicationPartOfThePlugin) {
   EXPECT_EQ(app, static_cast<CQRINpApp*>(static_cast<RecordingPlugin*>(thePlugin)));
   EXPECT_NE(static_cast<void*>(app), static_cast<void*>(thePlugin));
 }
+
+TEST_F(EntryTable, AFailedLibraryInitialisationMakesStartAnswerMinusOne) {
+  ASSERT_TRUE(PluginLibraryInitialised());  // the library entry ran at load
+  SetPluginLibraryInitialised(false);
+  EXPECT_EQ(Start(), -1);
+  EXPECT_EQ(thePlugin, nullptr);
+  EXPECT_EQ(RecordingPlugin::Instances(), 0);
+  SetPluginLibraryInitialised(true);
+  EXPECT_EQ(Start(), 0);
+}
