@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "afx/afxdll.h"
+#include "win/resources.h"
+
 namespace {
 
 bool IsTrimmed(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
@@ -14,9 +17,7 @@ int Clamp(int value, int low, int high) { return value < low ? low : (value > hi
 
 }  // namespace
 
-int CString::Compare(const char* text) const {
-  return std::strcmp(m_text.c_str(), text ? text : "");
-}
+int CString::Compare(const char* text) const { return std::strcmp(m_text.c_str(), text ? text : ""); }
 
 int CString::CompareNoCase(const char* text) const {
   const unsigned char* a = reinterpret_cast<const unsigned char*>(m_text.c_str());
@@ -193,4 +194,11 @@ void CString::ReleaseBuffer(int newLength) {
   } else {
     m_text.resize(static_cast<size_t>(Clamp(newLength, 0, GetLength())));
   }
+}
+
+BOOL CString::LoadString(UINT id) {
+  HINSTANCE module = AfxFindStringResourceHandle(id);
+  const char* text = module ? PelkFindString(module, id) : nullptr;
+  m_text = text ? text : "";
+  return text ? TRUE : FALSE;
 }

@@ -55,8 +55,7 @@ HWND CWnd::Detach() {
   return hwnd;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                    UINT id) {
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   if (m_hWnd || !RegisterStandardClass()) return FALSE;
   HWND hwnd = ::CreateWindowExA(exStyle, kWindowClassName, windowName, style, rect.left, rect.top,
                                 rect.right - rect.left, rect.bottom - rect.top,

@@ -1,10 +1,10 @@
 // Message boxes never block: each is recorded, its text goes to standard
 // error, and the answer comes from the installed hook or is the default
 // button of the style.
+#include "win/message_box.h"
+
 #include <cstdio>
 #include <utility>
-
-#include "win/message_box.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ unsigned& BeepCount() {
 
 int PelkDefaultMessageBoxAnswer(UINT type) {
   static const int buttons[][3] = {
-      {IDOK, IDOK, IDOK},              // MB_OK
-      {IDOK, IDCANCEL, IDCANCEL},      // MB_OKCANCEL
-      {IDABORT, IDRETRY, IDIGNORE},    // MB_ABORTRETRYIGNORE
-      {IDYES, IDNO, IDCANCEL},         // MB_YESNOCANCEL
-      {IDYES, IDNO, IDNO},             // MB_YESNO
-      {IDRETRY, IDCANCEL, IDCANCEL},   // MB_RETRYCANCEL
+      {IDOK, IDOK, IDOK},             // MB_OK
+      {IDOK, IDCANCEL, IDCANCEL},     // MB_OKCANCEL
+      {IDABORT, IDRETRY, IDIGNORE},   // MB_ABORTRETRYIGNORE
+      {IDYES, IDNO, IDCANCEL},        // MB_YESNOCANCEL
+      {IDYES, IDNO, IDNO},            // MB_YESNO
+      {IDRETRY, IDCANCEL, IDCANCEL},  // MB_RETRYCANCEL
   };
   const UINT kind = type & MB_TYPEMASK;
   const UINT def = (type & MB_DEFMASK) >> 8;

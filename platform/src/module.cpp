@@ -1,6 +1,8 @@
 // Modules over the dynamic loader: LoadLibraryA opens a library by path with
 // RTLD_NOW | RTLD_LOCAL, and module paths come from the loader's link map,
 // resolved with realpath, without fixed-size buffers.
+#include "win/module.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -9,7 +11,6 @@
 #include <cstring>
 #include <string>
 
-#include "win/module.h"
 #include "win/windows.h"
 
 namespace {

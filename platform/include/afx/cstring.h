@@ -87,6 +87,10 @@ class PELK_PLATFORM_API CString {
   CString& MakeUpper();
   CString& MakeLower();
 
+  // The string resource: searched in the current resource handle, then in the
+  // registered extension libraries; FALSE (and empty) when none has it.
+  BOOL LoadString(UINT id);
+
   // Room for at least minLength bytes; ReleaseBuffer ends the text at the
   // first NUL (or at newLength when given).
   char* GetBuffer(int minLength = 0);

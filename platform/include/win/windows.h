@@ -148,6 +148,13 @@ struct MSG {
 #define WM_LBUTTONUP 0x0202
 #define WM_LBUTTONDBLCLK 0x0203
 #define WM_MOUSEMOVE 0x0200
+#define WM_WINDOWPOSCHANGING 0x0046
+#define WM_NEXTDLGCTL 0x0028
+#define WM_GETDLGCODE 0x0087
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#define WM_PASTE 0x0302
+#define WM_CLEAR 0x0303
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
@@ -194,6 +201,22 @@ struct MSG {
 #define WS_EX_CLIENTEDGE 0x00000200L
 #define WS_EX_CONTROLPARENT 0x00010000L
 
+#define WS_CAPTION 0x00C00000L
+#define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_GROUP 0x00020000L
+#define WS_HSCROLL 0x00100000L
+#define WS_DLGFRAME 0x00400000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_OVERLAPPEDWINDOW 0x00CF0000L
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_TRANSPARENT 0x00000020L
+#define WS_EX_WINDOWEDGE 0x00000100L
+#define WS_EX_STATICEDGE 0x00020000L
+
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
 #define GWL_ID (-12)
@@ -208,10 +231,9 @@ struct PELK_WNDCLASSA {
   const char* lpszClassName;
 };
 PELK_PLATFORM_API BOOL PelkRegisterClass(const PELK_WNDCLASSA* wc);
-PELK_PLATFORM_API HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName,
-                                       DWORD style, int x, int y, int width, int height,
-                                       HWND parent, HMENU menuOrId, HINSTANCE instance,
-                                       LPVOID param);
+PELK_PLATFORM_API HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
+                                       int y, int width, int height, HWND parent, HMENU menuOrId,
+                                       HINSTANCE instance, LPVOID param);
 PELK_PLATFORM_API BOOL DestroyWindow(HWND hwnd);
 PELK_PLATFORM_API BOOL IsWindow(HWND hwnd);
 PELK_PLATFORM_API LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -242,3 +264,8 @@ PELK_PLATFORM_API DWORD GetLastError(void);
 PELK_PLATFORM_API void SetLastError(DWORD error);
 
 }  // extern "C"
+
+#include "win/images.h"
+#include "win/resources.h"
+#include "win/version.h"
+#include "win/winuser.h"

@@ -1,0 +1,95 @@
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "afx/afxdll.h"
+#include "win/resources.h"
+
+namespace {
+
+HMODULE MainModule() {
+  static const HMODULE main = reinterpret_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
+  return main;
+}
+
+HINSTANCE& CurrentResource() {
+  static HINSTANCE current = MainModule();
+  return current;
+}
+
+std::vector<CDynLinkLibrary*>& Libraries() {
+  static std::vector<CDynLinkLibrary*> list;
+  return list;
+}
+
+template <typename Has>
+HINSTANCE FindHandle(Has has) {
+  if (has(CurrentResource())) return CurrentResource();
+  for (CDynLinkLibrary* library : Libraries())
+    if (library->m_hResource && has(library->m_hResource)) return library->m_hResource;
+  return nullptr;
+}
+
+}  // namespace
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
+  if (!module) return FALSE;
+  state.hModule = module;
+  state.hResource = module;
+  state.bInitialized = TRUE;
+  return TRUE;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
+  // Newest first, as they were stacked.
+  std::vector<CDynLinkLibrary*> mine;
+  for (CDynLinkLibrary* library : Libraries())
+    if (library->m_pState == &state) mine.push_back(library);
+  for (auto it = mine.rbegin(); it != mine.rend(); ++it) delete *it;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
+    : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(bSystem), m_pState(&state) {
+  Libraries().push_back(this);
+}
+
+CDynLinkLibrary::CDynLinkLibrary(HINSTANCE module, HINSTANCE resource)
+    : m_hModule(module), m_hResource(resource), m_bSystem(FALSE), m_pState(nullptr) {
+  Libraries().push_back(this);
+}
+
+CDynLinkLibrary::~CDynLinkLibrary() {
+  auto& list = Libraries();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+int PelkDynLinkLibraryCount() { return static_cast<int>(Libraries().size()); }
+
+CDynLinkLibrary* PelkDynLinkLibraryAt(int index) {
+  if (index < 0 || index >= PelkDynLinkLibraryCount()) return nullptr;
+  return Libraries()[static_cast<size_t>(index)];
+}
+
+HINSTANCE AfxGetResourceHandle() { return CurrentResource(); }
+
+void AfxSetResourceHandle(HINSTANCE resource) { CurrentResource() = resource; }
+
+HINSTANCE AfxGetInstanceHandle() { return MainModule(); }
+
+HINSTANCE AfxFindStringResourceHandle(UINT id) {
+  return FindHandle([id](HINSTANCE module) { return PelkFindString(module, id) != nullptr; });
+}
+
+HINSTANCE AfxFindDialogResourceHandle(UINT id) {
+  return FindHandle([id](HINSTANCE module) { return PelkFindDialog(module, id) != nullptr; });
+}
+
+const PelkDialogTemplate* AfxFindDialogTemplate(UINT id) {
+  HINSTANCE module = AfxFindDialogResourceHandle(id);
+  return module ? PelkFindDialog(module, id) : nullptr;
+}
+
+HINSTANCE AfxLoadLibrary(LPCSTR fileName) { return LoadLibraryA(fileName); }
+
+BOOL AfxFreeLibrary(HINSTANCE module) { return FreeLibrary(module); }

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "afx/afxdll.h"
+#include "framework/file_version.h"
+#include "framework/module_resource.h"
+#include "win/module.h"
+#include "win/windows.h"
+
+namespace {
+
+std::string ModulePath(const char* file) { return std::string(PELK_TEST_MODULE_DIR) + "/" + file; }
+
+HMODULE FakeHandle(uintptr_t value) { return reinterpret_cast<HMODULE>(value); }
+
+class ModuleResourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_host = AfxGetResourceHandle();
+    m_saved = GetPluginExtensionModule();
+    SetPluginResourceModule(FakeHandle(0x1000));
+  }
+  void TearDown() override {
+    GetPluginExtensionModule() = m_saved;
+    AfxSetResourceHandle(m_host);
+  }
+  HINSTANCE m_host = nullptr;
+  AFX_EXTENSION_MODULE m_saved;
+};
+
+TEST_F(ModuleResourceTest, GuardSwitchesAndRestores) {
+  {
+    CQRINpModuleResource guard;
+    EXPECT_EQ(AfxGetResourceHandle(), FakeHandle(0x1000));
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), m_host);
+  {
+    CQRINpStaticModuleResource guard;
+    EXPECT_EQ(AfxGetResourceHandle(), FakeHandle(0x1000));
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), m_host);
+}
+
+TEST_F(ModuleResourceTest, NestedGuardRestoresWhatTheOuterOneSet) {
+  CQRINpStaticModuleResource outer;
+  SetPluginResourceModule(FakeHandle(0x2000));
+  {
+    CQRINpModuleResource inner;
+    EXPECT_EQ(AfxGetResourceHandle(), FakeHandle(0x2000));
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), FakeHandle(0x1000));
+}
+
+TEST_F(ModuleResourceTest, RestoreThenDestructorRestoresOnce) {
+  {
+    CQRINpModuleResource guard;
+    guard.Restore();
+    EXPECT_EQ(AfxGetResourceHandle(), m_host);
+    // Whatever becomes current after an early restore stays.
+    AfxSetResourceHandle(FakeHandle(0x3000));
+    guard.Restore();
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), FakeHandle(0x3000));
+}
+
+TEST_F(ModuleResourceTest, StaticGuardRestoresEvenAfterAChange) {
+  {
+    CQRINpStaticModuleResource guard;
+    AfxSetResourceHandle(FakeHandle(0x3000));
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), m_host);
+}
+
+TEST(SatelliteTest, PathIsFolderNameAndDecimalLanguage) {
+  EXPECT_EQ(SatelliteDllPath("/opt/x/PelkVrlCpuTZ2100.so", 1033), "/opt/x/PelkVrlCpuTZ2100.1033.so");
+  EXPECT_EQ(SatelliteDllPath("/opt/x/PelkVrlCpuTZ2100.so", 2052), "/opt/x/PelkVrlCpuTZ2100.2052.so");
+  EXPECT_EQ(SatelliteDllPath("/opt/x/Lib.so", 5), "/opt/x/Lib.5.so") << "not zero-padded";
+}
+
+TEST(SatelliteTest, LoadsTheLanguagesLibraryBesideThePlugin) {
+  const std::string library = ModulePath("PelkTestModule.so");
+  struct Case {
+    uint16_t language;
+    const char* string1009;  // null: no satellite
+  };
+  const Case cases[] = {{1033, "Success"}, {2052, "成功了"}, {1031, nullptr}};
+  for (const Case& c : cases) {
+    HMODULE satellite = LoadSatelliteDllFor(library.c_str(), c.language);
+    if (!c.string1009) {
+      EXPECT_EQ(satellite, nullptr) << c.language;
+      continue;
+    }
+    ASSERT_NE(satellite, nullptr) << c.language;
+    EXPECT_STREQ(PelkFindString(satellite, 1009), c.string1009);
+    EXPECT_EQ(PelkModulePath(satellite), SatelliteDllPath(library.c_str(), c.language).str());
+    AfxFreeLibrary(satellite);
+  }
+  EXPECT_EQ(LoadSatelliteDllFor("", 1033), nullptr);
+}
+
+TEST(SatelliteTest, OwnLibraryHasNoSatellite) {
+  // The test executable is the "plug-in library" here; nothing lies beside it.
+  EXPECT_EQ(LoadSatelliteDll(1033), nullptr);
+}
+
+TEST(FileVersionTest, ReadsTheJapaneseBlock) {
+  const CKOVFileVersion version = CKOVFileVersion::Read(ModulePath("PelkTestModule.so").c_str());
+  EXPECT_EQ(version.m_productName, "Pelk test module");
+  EXPECT_EQ(version.m_fileVersion, "1.2.3.4");
+  EXPECT_EQ(version.m_fileDescription, "テスト用モジュール");
+  EXPECT_EQ(version.m_legalCopyright, "") << "present only in block 040904b0";
+  EXPECT_EQ(version.m_specialBuild, "");
+  CKOVFileVersion copy;
+  copy = version;
+  EXPECT_EQ(copy.m_fileDescription, version.m_fileDescription);
+}
+
+TEST(FileVersionTest, FileWithoutVersionGivesFiveEmptyTexts) {
+  for (const std::string& path : {ModulePath("PelkTestModule.1033.so"), ModulePath("missing.so")}) {
+    const CKOVFileVersion version = CKOVFileVersion::Read(path.c_str());
+    EXPECT_TRUE(version.m_productName.IsEmpty() && version.m_fileVersion.IsEmpty() &&
+                version.m_legalCopyright.IsEmpty() && version.m_specialBuild.IsEmpty() &&
+                version.m_fileDescription.IsEmpty())
+        << path;
+  }
+}
+
+}  // namespace
