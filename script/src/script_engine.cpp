@@ -1,0 +1,84 @@
+#include "script/script_engine.h"
+
+// lfs.h needs lua_State from lua.hpp first.
+#include <lua.hpp>
+// clang-format off
+#include <lfs.h>
+// clang-format on
+
+#include "script/bit_library.h"
+#include "script/module_search.h"
+#include "script/script_functions.h"
+
+const char kNoLuaStateError[] = "cannot create Lua state";
+
+namespace {
+
+// Runs under lua_cpcall, so a failure (out of memory) is an answer rather
+// than a call of the panic function.
+int OpenEngineLibraries(lua_State* L) {
+  luaL_openlibs(L);
+  SetModuleSearchPaths(L);
+  OpenBitLibrary(L);
+  lua_settop(L, 0);
+
+  luaopen_lfs(L);
+  // Both the global and require("lfs") give the module.
+  if (lua_istable(L, -1)) {
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "lfs");
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaded");
+    lua_pushvalue(L, -3);
+    lua_setfield(L, -2, "lfs");
+  }
+  lua_settop(L, 0);
+
+  RegisterScriptFunctions(L);
+  return 0;
+}
+
+// The error value as text. Lua gives none for values other than texts and
+// numbers, so those are named by their type.
+CString ErrorText(lua_State* L, int index) {
+  if (lua_type(L, index) == LUA_TSTRING || lua_type(L, index) == LUA_TNUMBER) {
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    return CString(text, static_cast<int>(length));
+  }
+  CString text;
+  text.Format("(error object is a %s value)", luaL_typename(L, index));
+  return text;
+}
+
+}  // namespace
+
+CQRINScriptEngine::~CQRINScriptEngine() {
+  if (m_state) lua_close(m_state);
+}
+
+void CQRINScriptEngine::Init() {
+  if (m_state) return;
+  lua_State* L = luaL_newstate();
+  if (!L) return;
+  if (lua_cpcall(L, OpenEngineLibraries, nullptr) != 0) {
+    lua_close(L);
+    return;
+  }
+  m_state = L;
+}
+
+bool CQRINScriptEngine::RunFile(const char* script, const char* outputPath, CString& error) {
+  scriptPath = script;
+  CurrentOutputFile = outputPath;
+  if (!m_state) {
+    error = kNoLuaStateError;
+    return false;
+  }
+  lua_State* L = m_state;
+  const int top = lua_gettop(L);
+  bool ok = luaL_loadfile(L, scriptPath) == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
+  if (!ok) error = ErrorText(L, -1);
+  lua_settop(L, top);
+  return ok;
+}

@@ -1,0 +1,3 @@
+-- Fails on line 3 with a plain text.
+local unused = 1
+error("x")

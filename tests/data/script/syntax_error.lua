@@ -1,0 +1,2 @@
+-- The second line is not Lua.
+local x = = 1

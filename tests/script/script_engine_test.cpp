@@ -1,0 +1,157 @@
+#include "script/script_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "answering_plugin.h"
+#include "scratch_dir.h"
+#include "script/script_functions.h"
+
+namespace {
+
+using scripttest::ReadText;
+using scripttest::ScratchDir;
+
+TEST(ScriptEngine, GlobalsLiveForOneEngineOnly) {
+  ScratchDir dir;
+  const std::string setter = dir.Stage("set_global.lua");
+  const std::string reader = dir.Stage("read_global.lua");
+  CString error;
+  {
+    CQRINScriptEngine engine;
+    engine.Init();
+    ASSERT_TRUE(engine.RunFile(setter.c_str(), dir.File("unused").c_str(), error)) << error.str();
+    ASSERT_TRUE(engine.RunFile(reader.c_str(), dir.File("first").c_str(), error)) << error.str();
+  }
+  CQRINScriptEngine next;
+  next.Init();
+  ASSERT_TRUE(next.RunFile(reader.c_str(), dir.File("second").c_str(), error)) << error.str();
+  EXPECT_EQ(ReadText(dir.File("first")), "42");
+  EXPECT_EQ(ReadText(dir.File("second")), "nil");
+}
+
+TEST(ScriptEngine, RunFileSetsScriptAndOutputPaths) {
+  ScratchDir dir;
+  const std::string script = dir.Stage("read_global.lua");
+  CQRINScriptEngine engine;
+  engine.Init();
+  engine.Init();  // a second Init keeps the state
+  CString error;
+  ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("out.c").c_str(), error)) << error.str();
+  EXPECT_EQ(engine.scriptPath.str(), script);
+  EXPECT_EQ(CurrentOutputFile.str(), dir.File("out.c"));
+  EXPECT_STREQ(QRINGetOutputFile(), dir.File("out.c").c_str());
+  EXPECT_TRUE(error.IsEmpty());
+}
+
+TEST(ScriptEngine, LibrariesOfEveryEngine) {
+  ScratchDir dir;
+  const std::string script = dir.Stage("libraries.lua");
+  CQRINScriptEngine engine;
+  engine.Init();
+  CString error;
+  ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("mask.h").c_str(), error)) << error.str();
+  EXPECT_EQ(ReadText(dir.File("mask.h")), "00000030");
+}
+
+struct ErrorCase {
+  const char* name;
+  const char* script;
+  std::string (*expected)(const std::string& path);
+};
+
+class ScriptErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ScriptErrors, GiveLuasMessage) {
+  ScratchDir dir;
+  const std::string script = dir.Stage(GetParam().script);
+  CQRINScriptEngine engine;
+  engine.Init();
+  CString error;
+  EXPECT_FALSE(engine.RunFile(script.c_str(), dir.File("out").c_str(), error));
+  EXPECT_EQ(error.str(), GetParam().expected(script));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptErrors,
+    testing::Values(
+        ErrorCase{"TextWithPosition", "raise_error.lua", [](const std::string& p) { return p + ":3: x"; }},
+        ErrorCase{"RuntimeError", "runtime_error.lua",
+                  [](const std::string& p) { return p + ":2: attempt to index local 't' (a nil value)"; }},
+        ErrorCase{"SyntaxError", "syntax_error.lua",
+                  [](const std::string& p) { return p + ":2: unexpected symbol near '='"; }},
+        ErrorCase{"Number", "raise_number.lua", [](const std::string&) { return std::string("12"); }},
+        ErrorCase{"Table", "raise_table.lua",
+                  [](const std::string&) { return std::string("(error object is a table value)"); }},
+        ErrorCase{"Nil", "raise_nil.lua",
+                  [](const std::string&) { return std::string("(error object is a nil value)"); }}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(ScriptEngine, MissingScriptGivesLoadMessage) {
+  ScratchDir dir;
+  const std::string missing = dir.File("absent.lua");
+  CQRINScriptEngine engine;
+  engine.Init();
+  CString error;
+  EXPECT_FALSE(engine.RunFile(missing.c_str(), dir.File("out").c_str(), error));
+  EXPECT_EQ(error.str(), "cannot open " + missing + ": No such file or directory");
+  EXPECT_EQ(engine.scriptPath.str(), missing);
+}
+
+TEST(ScriptEngine, FailedScriptLeavesTheStateUsable) {
+  ScratchDir dir;
+  const std::string setter = dir.Stage("set_global.lua");
+  const std::string failing = dir.Stage("raise_error.lua");
+  const std::string reader = dir.Stage("read_global.lua");
+  CQRINScriptEngine engine;
+  engine.Init();
+  CString error;
+  ASSERT_TRUE(engine.RunFile(setter.c_str(), dir.File("a").c_str(), error));
+  ASSERT_FALSE(engine.RunFile(failing.c_str(), dir.File("b").c_str(), error));
+  CString next;
+  ASSERT_TRUE(engine.RunFile(reader.c_str(), dir.File("c").c_str(), next)) << next.str();
+  EXPECT_EQ(ReadText(dir.File("c")), "42");
+}
+
+TEST(ScriptEngine, WithoutStateEveryScriptFails) {
+  ScratchDir dir;
+  const std::string script = dir.Stage("set_global.lua");
+  CQRINScriptEngine engine;  // never initialised
+  EXPECT_FALSE(engine.HasState());
+  CString error;
+  EXPECT_FALSE(engine.RunFile(script.c_str(), dir.File("out").c_str(), error));
+  EXPECT_EQ(error.str(), "cannot create Lua state");
+  EXPECT_EQ(CurrentOutputFile.str(), dir.File("out"));
+}
+
+TEST(ScriptEngine, ScriptsQueryTheDocument) {
+  scripttest::AnsweringPlugin plugin;
+  plugin.document.texts["CFG_CHIP_NAME#0"] = "TZ2100";
+  plugin.document.silent["CFG_PERIPH_NETBUF_SIZE#0"] = true;
+  plugin.document.integers["CFG_UART_IPL#1"] = 5;
+  plugin.document.integers["CFG_NEGATIVE#0"] = -2;
+  ScratchDir dir;
+  const std::string script = dir.Stage("query_values.lua");
+  CQRINScriptEngine engine;
+  engine.Init();
+  CString error;
+  ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("values").c_str(), error)) << error.str();
+  EXPECT_EQ(ReadText(dir.File("values")),
+            "string:TZ2100\n"
+            "string:\n"
+            "nil\n"
+            "number:5\n"
+            "number:-2\n"
+            "number:0\n");
+  ASSERT_EQ(plugin.document.queries.size(), 6u);
+  const auto& q = plugin.document.queries[3];
+  EXPECT_EQ(q.key, "CFG_UART_IPL");
+  EXPECT_EQ(q.type, QRINP_PARAM_INT);
+  EXPECT_EQ(q.index, 1);
+  EXPECT_EQ(q.reserved, 0);
+  EXPECT_EQ(q.requester, nullptr);
+  EXPECT_EQ(plugin.document.queries[0].type, QRINP_PARAM_STR);
+}
+
+}  // namespace
