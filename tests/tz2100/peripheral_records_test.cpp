@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "intc_record.h"
+#include "timer_record.h"
+#include "tree_helpers.h"
+#include "uart_record.h"
+
+namespace {
+
+const tz2k::Tree& Child(const tz2k::Tree& tree, const char* path) { return tree.get_child(path); }
+
+}  // namespace
+
+TEST(PeripheralRecords, FixedDefaults) {
+  CIntc intc;
+  EXPECT_TRUE(intc.enable);
+  EXPECT_EQ(intc.bits, 4);
+  CTimer timer;
+  EXPECT_TRUE(timer.enable);
+  EXPECT_EQ(timer.channel, 0);
+  EXPECT_EQ(timer.level, 224);
+  EXPECT_EQ(timer.clock, 24000000u);
+  CUart uart;
+  EXPECT_FALSE(uart.enable);
+  EXPECT_STREQ(uart.id, "");
+  EXPECT_EQ(uart.level, 224);
+  EXPECT_EQ(uart.txBuffer, 1024);
+  EXPECT_EQ(uart.rxBuffer, 1024);
+  EXPECT_EQ(uart.xoff, 768);
+  EXPECT_EQ(uart.xon, 128);
+  EXPECT_EQ(uart.clock, 24000000u);
+  EXPECT_TRUE(uart.fifo);
+  EXPECT_EQ(uart.rxTrigger, 14);
+  EXPECT_EQ(uart.txTrigger, 2);
+}
+
+TEST(PeripheralRecords, EmptyNodesGiveTheLoadDefaults) {
+  CIntc intc;
+  intc.enable = false;
+  intc.bits = 7;
+  intc.Load(tz2k::Tree());
+  EXPECT_TRUE(intc.enable);
+  EXPECT_EQ(intc.bits, 4);
+
+  CUart uart;
+  uart.Load(tz2k::Tree());
+  EXPECT_STREQ(uart.id, "DID_UART");
+  EXPECT_FALSE(uart.enable);
+}
+
+TEST(PeripheralRecords, TimerSavesInOrderAndReadsBackLargeClock) {
+  CTimer timer;
+  timer.enable = false;
+  timer.channel = 3;
+  timer.level = 208;
+  timer.clock = (uint64_t{1} << 32) + 16;
+  tz2k::Tree node;
+  timer.Save(node);
+  EXPECT_EQ(XmlFromTree(node),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CFG_TIM_CH>3</CFG_TIM_CH><CFG_TIM_IPL>208</"
+            "CFG_TIM_IPL><CFG_TIM_CLK>4294967312</CFG_TIM_CLK>");
+  EXPECT_EQ(node.get<std::string>("<xmlattr>.enable"), "false");
+  CTimer back;
+  back.Load(node);
+  EXPECT_FALSE(back.enable);
+  EXPECT_EQ(back.channel, 3);
+  EXPECT_EQ(back.level, 208);
+  EXPECT_EQ(back.clock, (uint64_t{1} << 32) + 16);
+}
+
+TEST(PeripheralRecords, ValuesThatDoNotConvertTakeTheirDefaults) {
+  const auto tree = TreeFromXml(
+      "<Timer enable='yes'><CFG_TIM_CH>2x</CFG_TIM_CH><CFG_TIM_IPL> 192 </CFG_TIM_IPL>"
+      "<CFG_TIM_CLK>-1</CFG_TIM_CLK></Timer>");
+  CTimer timer;
+  timer.Load(Child(tree, "Timer"));
+  EXPECT_TRUE(timer.enable);
+  EXPECT_EQ(timer.channel, 0);
+  EXPECT_EQ(timer.level, 192);
+  EXPECT_EQ(timer.clock, 24000000u);
+}
+
+TEST(PeripheralRecords, BooleansReadTrueFalseOneZero) {
+  struct Case {
+    const char* text;
+    bool value;
+  } cases[] = {{"true", true}, {"1", true}, {"false", false}, {"0", false}, {"TRUE", false}, {"", false}};
+  for (const Case& c : cases) {
+    const auto tree = TreeFromXml(std::string("<UART enable='") + c.text + "'/>");
+    CUart uart;
+    uart.Load(Child(tree, "UART"));
+    EXPECT_EQ(uart.enable, c.value) << c.text;
+  }
+}
+
+TEST(PeripheralRecords, UartRoundTripKeepsEveryValueInWriteOrder) {
+  CUart uart;
+  uart.enable = true;
+  uart.id = "DID_CONSOLE";
+  uart.level = 160;
+  uart.txBuffer = 256;
+  uart.rxBuffer = 512;
+  uart.xoff = 384;
+  uart.xon = 64;
+  uart.clock = 5000000000ull;
+  uart.fifo = false;
+  uart.rxTrigger = 8;
+  uart.txTrigger = 4;
+  tz2k::Tree node;
+  node.add("<xmlattr>.name", "UART1");
+  uart.Save(node);
+  std::vector<std::string> keys;
+  for (const auto& child : node) keys.push_back(child.first);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"<xmlattr>", "CFG_UARTID", "CFG_UART_IPL", "CFG_UART_TXBUFSZ",
+                                      "CFG_UART_RXBUFSZ", "CFG_UART_XOFF", "CFG_UART_XON", "CFG_UART_CLK",
+                                      "CFG_UART_FIFO", "CFG_UART_RTRG", "CFG_UART_TTRG"}));
+  std::vector<std::string> attributes;
+  for (const auto& a : node.get_child("<xmlattr>")) attributes.push_back(a.first);
+  EXPECT_EQ(attributes, (std::vector<std::string>{"name", "enable"}));
+  CUart back;
+  back.Load(node);
+  EXPECT_STREQ(back.name, "UART1");
+  EXPECT_TRUE(back.enable);
+  EXPECT_STREQ(back.id, "DID_CONSOLE");
+  EXPECT_EQ(back.level, 160);
+  EXPECT_EQ(back.txBuffer, 256);
+  EXPECT_EQ(back.rxBuffer, 512);
+  EXPECT_EQ(back.xoff, 384);
+  EXPECT_EQ(back.xon, 64);
+  EXPECT_EQ(back.clock, 5000000000ull);
+  EXPECT_FALSE(back.fifo);
+  EXPECT_EQ(back.rxTrigger, 8);
+  EXPECT_EQ(back.txTrigger, 4);
+}
+
+TEST(PeripheralRecords, IntcReadsNameButNeverWritesIt) {
+  const auto tree =
+      TreeFromXml("<INTC name='gic' enable='false'><CFG_INTC_PRI_BITS>5</CFG_INTC_PRI_BITS></INTC>");
+  CIntc intc;
+  intc.Load(Child(tree, "INTC"));
+  EXPECT_STREQ(intc.name, "gic");
+  EXPECT_FALSE(intc.enable);
+  EXPECT_EQ(intc.bits, 5);
+  tz2k::Tree out;
+  intc.Save(out);
+  EXPECT_FALSE(out.get_optional<std::string>("<xmlattr>.name"));
+  EXPECT_EQ(out.get<std::string>("<xmlattr>.enable"), "false");
+  EXPECT_EQ(out.get<std::string>("CFG_INTC_PRI_BITS"), "5");
+}
