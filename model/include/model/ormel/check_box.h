@@ -1,0 +1,24 @@
+// The description of a check box (tag CheckBox); its data attribute is the
+// element value.
+#pragma once
+
+#include "model/ormel/element.h"
+
+namespace ORMEL {
+
+class CQRINOrmelCheckBox : public CQRINOrmelElement {
+ public:
+  CQRINOrmelCheckBox();
+  ~CQRINOrmelCheckBox() override;
+
+  CQRINOrmelCheckBox* AsCheckBox() override { return this; }
+  void Parse(const Node& node, CQRINOrmelElement* parent) override;
+  const CString& GetName() const override { return name; }
+
+  CString name{"CheckBox1"};
+  bool enable = true;
+  CString text;
+  bool checked = false;
+};
+
+}  // namespace ORMEL

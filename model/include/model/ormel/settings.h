@@ -1,0 +1,29 @@
+// The root of a settings file; every settings class derives from it and
+// reads the file's sections in its own Parse.
+#pragma once
+
+#include "model/ormel/element.h"
+
+namespace ORMEL {
+
+class CQRINOrmelSettings : public CQRINOrmelElement {
+ public:
+  CQRINOrmelSettings() = default;
+  ~CQRINOrmelSettings() override;
+
+  CQRINOrmelSettings* AsSettings() override { return this; }
+  // Records the parent only (the root is its own parent).
+  void Parse(const Node& node, CQRINOrmelElement* parent) override;
+  // The file version is the root's key.
+  const CString& GetName() const override { return m_fileVersion; }
+
+  // Reads the file into this root: false (the tree untouched, the reader's
+  // error box shown) when it cannot be read; otherwise the tree is cleared,
+  // the file version taken and the root element parsed.
+  virtual bool LoadFile(const char* path);
+
+ protected:
+  CString m_fileVersion;
+};
+
+}  // namespace ORMEL

@@ -1,0 +1,39 @@
+// The description of a spin box (tag SpinBox): an up-down control with its
+// buddy edit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/ormel/element.h"
+
+namespace ORMEL {
+
+class CQRINOrmelSpinBox : public CQRINOrmelElement {
+ public:
+  // One acceleration step, laid out as the up-down control's entry.
+  struct Accel {
+    uint32_t sec = 1000;
+    uint32_t inc = 1;
+  };
+
+  CQRINOrmelSpinBox() = default;
+  ~CQRINOrmelSpinBox() override;
+
+  CQRINOrmelSpinBox* AsSpinBox() override { return this; }
+  void Parse(const Node& node, CQRINOrmelElement* parent) override;
+  const CString& GetName() const override { return name; }
+
+  // The step of the spin box: the first accel's increment.
+  uint32_t GetStep() const { return accels.front().inc; }
+
+  CString name{"SpinBox1"};
+  bool enable = true;
+  int32_t lower = 0;
+  int32_t upper = 100;
+  int32_t pos = 0;
+  int base = 10;
+  std::vector<Accel> accels{Accel()};  // never empty
+};
+
+}  // namespace ORMEL
