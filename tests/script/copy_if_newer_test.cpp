@@ -32,6 +32,8 @@ struct TimeCase {
   bool copied;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
+
 class CopyIfNewerTimes : public testing::TestWithParam<TimeCase> {};
 
 // The source is modified at 1000 s + 500 ns.

@@ -61,6 +61,8 @@ struct ErrorCase {
   std::string (*expected)(const std::string& path);
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.script; }
+
 class ScriptErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ScriptErrors, GiveLuasMessage) {
