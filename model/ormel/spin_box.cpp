@@ -1,8 +1,33 @@
 #include "model/ormel/spin_box.h"
 
+#include <cstdint>
+#include <string>
+
 #include "control_attributes.h"
 
 namespace ORMEL {
+namespace {
+
+// Reads an unsigned 32-bit number the way a stream extraction does: an
+// optional sign, then digits up to the first other character; no digits give
+// 0, too many digits the largest value, a minus sign wraps.
+uint32_t ExtractUnsigned(const std::string& text) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t value = 0;
+  bool any = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    any = true;
+    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (value > UINT32_MAX) return UINT32_MAX;
+  }
+  if (!any) return 0;
+  const uint32_t number = static_cast<uint32_t>(value);
+  return negative ? 0u - number : number;
+}
+
+}  // namespace
 
 CQRINOrmelSpinBox::~CQRINOrmelSpinBox() = default;
 
@@ -24,6 +49,30 @@ void CQRINOrmelSpinBox::Parse(const Node& node, CQRINOrmelElement* parent) {
     accels.push_back(accel);
   }
   if (accels.empty()) accels.push_back(Accel());
+}
+
+}  // namespace ORMEL
+
+namespace ORMEL {
+
+uint32_t CQRINOrmelSpinBox::NormalizeNumber(const char* text) const {
+  CString trimmed(text);
+  trimmed.Trim();
+  std::string digits = trimmed.str();
+  digits.erase(
+      0, digits.find_first_not_of('0') == std::string::npos ? digits.size() : digits.find_first_not_of('0'));
+  if (digits.size() > 10) digits = "0";
+  uint64_t number = ExtractUnsigned(digits);
+  const uint32_t low = static_cast<uint32_t>(lower);
+  const uint32_t high = static_cast<uint32_t>(upper);
+  if (number < low) number = low;
+  if (number > high) number = high;
+  const uint32_t step = GetStep();
+  if (step != 0 && number % step != 0) {
+    const uint64_t next = (number / step + 1) * step;
+    number = next > high ? high : next;
+  }
+  return static_cast<uint32_t>(number);
 }
 
 }  // namespace ORMEL

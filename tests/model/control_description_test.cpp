@@ -196,3 +196,42 @@ TEST(ComboBoxDescription, FindItemByTextComparesTheDataTexts) {
   EXPECT_EQ(combo.FindItemByText("P0"), combo.items.end());
   EXPECT_EQ(combo.FindItemByText("P0_0"), combo.items.begin() + 2);
 }
+
+TEST(SpinBoxDescription, NormalizesEditTextsIntoTheRange) {
+  CQRINOrmelSpinBox mask;
+  ParseInto(mask, R"(<SpinBox lower="1" upper="63"/>)");
+  CQRINOrmelSpinBox eight;
+  ParseInto(eight, R"(<SpinBox lower="0" upper="100"><Accel inc="8"/></SpinBox>)");
+  CQRINOrmelSpinBox unstepped;
+  ParseInto(unstepped, R"(<SpinBox lower="0" upper="100"><Accel inc="0"/></SpinBox>)");
+  CQRINOrmelSpinBox wide;
+  ParseInto(wide, R"(<SpinBox lower="0" upper="-1"><Accel inc="7"/></SpinBox>)");
+  struct Case {
+    const CQRINOrmelSpinBox* spin;
+    const char* text;
+    uint32_t number;
+  } cases[] = {
+      {&mask, " 007 ", 7},
+      {&mask, "0", 1},
+      {&mask, "", 1},
+      {&mask, "abc", 1},
+      {&mask, "12345678901", 1},
+      {&mask, "64", 63},
+      {&mask, "-5", 63},
+      {&mask, "+5", 5},
+      {&mask, "5x", 5},
+      {&mask, "00000000000042", 42},
+      {&mask, "\t9\r\n", 9},
+      {&eight, "13", 16},
+      {&eight, "99", 100},
+      {&eight, "16", 16},
+      {&eight, "0", 0},
+      {&unstepped, "13", 13},
+      {&wide, "9999999999", 4294967295u},
+      {&wide, "4294967290", 4294967292u},
+      {&wide, "4294967294", 4294967295u},  // the next multiple of 7 lies beyond 32 bits
+      {&wide, "-0", 0},
+      {&wide, "-1", 4294967295u},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.spin->NormalizeNumber(c.text), c.number) << '"' << c.text << '"';
+}

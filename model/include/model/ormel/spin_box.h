@@ -27,6 +27,13 @@ class CQRINOrmelSpinBox : public CQRINOrmelElement {
   // The step of the spin box: the first accel's increment.
   uint32_t GetStep() const { return accels.front().inc; }
 
+  // The number an edit text stands for within this spin box: blanks and
+  // leading zeros dropped, more than ten characters read as 0, the rest read
+  // as an unsigned 32-bit number (a sign wraps), clamped into [lower, upper]
+  // compared unsigned, then rounded up to the next multiple of the step (upper
+  // when that lies beyond it).
+  uint32_t NormalizeNumber(const char* text) const;
+
   CString name{"SpinBox1"};
   bool enable = true;
   int32_t lower = 0;
