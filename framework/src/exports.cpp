@@ -23,14 +23,18 @@ void EntryAuxNotify(uint32_t value) {
   if (thePlugin) thePlugin->AuxNotify(value);
 }
 int EntryOpenProject(const char* path) { return thePlugin ? thePlugin->OpenProject(path) : -1; }
-int EntryOpenProjectWithChip(const char* path) { return thePlugin ? thePlugin->OpenProjectWithChip(path) : -1; }
+int EntryOpenProjectWithChip(const char* path) {
+  return thePlugin ? thePlugin->OpenProjectWithChip(path) : -1;
+}
 int EntryNewProject(uint32_t unused) { return thePlugin ? thePlugin->NewProject(unused) : -1; }
 int EntrySaveProject(const char* path) { return thePlugin ? thePlugin->SaveProject(path) : -1; }
 int EntryGenerate(const char* outputDir) { return thePlugin ? thePlugin->Generate(outputDir) : -1; }
 int EntryAuxStep(uint32_t value) { return thePlugin ? thePlugin->AuxStep(value) : -1; }
 bool EntryCheck() { return thePlugin ? thePlugin->Check() : false; }
 bool EntryAuxCheck(uint32_t value) { return thePlugin ? thePlugin->AuxCheck(value) : false; }
-int EntryAuxQuery(uint32_t first, uint32_t second) { return thePlugin ? thePlugin->AuxQuery(first, second) : -1; }
+int EntryAuxQuery(uint32_t first, uint32_t second) {
+  return thePlugin ? thePlugin->AuxQuery(first, second) : -1;
+}
 
 QRINpPluginApi theApiTable;
 
@@ -40,10 +44,22 @@ extern "C" {
 
 QRINpPluginApi* GetPluginApi() {
   theApiTable = QRINpPluginApi{
-      &EntryGetApiVersion,   &EntryGetPluginInfo,       &EntryGetIconResourceId, &EntryGetBitmapResourceId,
-      &EntryLoadPluginIcon,  &EntryLoadPluginBitmap,    &EntryCommand,           &EntryAuxNotify,
-      &EntryOpenProject,     &EntryOpenProjectWithChip, &EntryNewProject,        &EntrySaveProject,
-      &EntryGenerate,        &EntryAuxStep,             &EntryCheck,             &EntryAuxCheck,
+      &EntryGetApiVersion,
+      &EntryGetPluginInfo,
+      &EntryGetIconResourceId,
+      &EntryGetBitmapResourceId,
+      &EntryLoadPluginIcon,
+      &EntryLoadPluginBitmap,
+      &EntryCommand,
+      &EntryAuxNotify,
+      &EntryOpenProject,
+      &EntryOpenProjectWithChip,
+      &EntryNewProject,
+      &EntrySaveProject,
+      &EntryGenerate,
+      &EntryAuxStep,
+      &EntryCheck,
+      &EntryAuxCheck,
       &EntryAuxQuery,
   };
   return &theApiTable;

@@ -35,10 +35,8 @@ bool CQRINpPluginFile::TakeEntry(const char* tag, const CString& text) {
     CString CQRINpPluginFile::*field;
   };
   static const Entry entries[] = {
-      {"DllFile", &CQRINpPluginFile::m_dllFile},
-      {"OrmelFile", &CQRINpPluginFile::m_ormelFile},
-      {"CompilerDir", &CQRINpPluginFile::m_compilerDir},
-      {"KernelPlugin", &CQRINpPluginFile::m_kernelPlugin},
+      {"DllFile", &CQRINpPluginFile::m_dllFile},         {"OrmelFile", &CQRINpPluginFile::m_ormelFile},
+      {"CompilerDir", &CQRINpPluginFile::m_compilerDir}, {"KernelPlugin", &CQRINpPluginFile::m_kernelPlugin},
       {"StyleSheet", &CQRINpPluginFile::m_styleSheet},
   };
   for (const Entry& entry : entries) {
@@ -72,7 +70,9 @@ bool CQRINpPluginFile::Load(const char* path, CString& error) {
   return true;
 }
 
-bool CQRINpPluginFileCpu::Load(const char* path, CString& error) { return CQRINpPluginFile::Load(path, error); }
+bool CQRINpPluginFileCpu::Load(const char* path, CString& error) {
+  return CQRINpPluginFile::Load(path, error);
+}
 
 bool CQRINpPluginFileCpu::TakeEntry(const char* tag, const CString& text) {
   if (CString(tag) == "ChipFile") {

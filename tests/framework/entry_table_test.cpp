@@ -98,11 +98,23 @@ TEST_F(EntryTable, EachEntryReachesItsOperationWithItsArguments) {
   EXPECT_TRUE(api.Check());
   EXPECT_TRUE(api.AuxCheck(8));
   EXPECT_EQ(api.AuxQuery(1, 2), 17);
-  const std::vector<std::string> expected{
-      "GetApiVersion", "GetPluginInfo",  "GetIconResourceId", "GetBitmapResourceId", "LoadPluginIcon",
-      "LoadPluginBitmap", "Command 33026 3 data", "AuxNotify 9", "OpenProject (null)",
-      "OpenProjectWithChip a.pkx", "NewProject 4", "SaveProject b.xml", "Generate out", "AuxStep 6",
-      "Check", "AuxCheck 8", "AuxQuery 1 2"};
+  const std::vector<std::string> expected{"GetApiVersion",
+                                          "GetPluginInfo",
+                                          "GetIconResourceId",
+                                          "GetBitmapResourceId",
+                                          "LoadPluginIcon",
+                                          "LoadPluginBitmap",
+                                          "Command 33026 3 data",
+                                          "AuxNotify 9",
+                                          "OpenProject (null)",
+                                          "OpenProjectWithChip a.pkx",
+                                          "NewProject 4",
+                                          "SaveProject b.xml",
+                                          "Generate out",
+                                          "AuxStep 6",
+                                          "Check",
+                                          "AuxCheck 8",
+                                          "AuxQuery 1 2"};
   EXPECT_EQ(RecordingPlugin::Calls(), expected);
 }
 

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "framework/file_copy.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
 #include "../support/temp_dir.h"
-#include "framework/file_copy.h"
 
 using pelktest::ReadFile;
 using pelktest::TempDir;
@@ -20,7 +21,8 @@ struct timespec ModificationTime(const std::string& path) {
 
 size_t EntriesIn(const std::string& dir) {
   size_t n = 0;
-  for (auto it = std::filesystem::directory_iterator(dir); it != std::filesystem::directory_iterator(); ++it) ++n;
+  for (auto it = std::filesystem::directory_iterator(dir); it != std::filesystem::directory_iterator(); ++it)
+    ++n;
   return n;
 }
 

@@ -1,10 +1,11 @@
+#include "framework/host_queries.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "../support/recording_plugin.h"
-#include "framework/host_queries.h"
 #include "framework/exports.h"
 #include "framework/plugin_entry.h"
 

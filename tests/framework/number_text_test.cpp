@@ -1,16 +1,16 @@
+#include "framework/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "framework/number_text.h"
 
 TEST(IsHexString, FollowsTheHexRule) {
   struct Case {
     const char* text;
     bool hex;
-  } cases[] = {{"0x", false},  {"0x10", true}, {"0X10", false}, {"ff", true},  {"g", false},
-               {"", false},    {"abc", true},  {"12", true},    {"0x1G", false}, {"0xABcd", true},
-               {"0", true},    {"00x1", false}};
+  } cases[] = {{"0x", false},   {"0x10", true},   {"0X10", false}, {"ff", true},
+               {"g", false},    {"", false},      {"abc", true},   {"12", true},
+               {"0x1G", false}, {"0xABcd", true}, {"0", true},     {"00x1", false}};
   for (const Case& c : cases) EXPECT_EQ(IsHexString(c.text), c.hex) << c.text;
   EXPECT_FALSE(IsHexString(nullptr));
 }
@@ -29,9 +29,12 @@ TEST(ReadNumberText, HexOnlyWithLowerCaseXAndHexDigits) {
     bool ok;
     uint64_t value;
   } cases[] = {
-      {"0x1F", true, 31},  {"31", true, 31},        {" 42 ", true, 42},  {"0X1F", false, 0},
-      {"1F", false, 0},    {"0x1G", false, 0},      {"", false, 0},      {"abc", false, 0},
-      {"0x", false, 0},    {"4294967296", true, 4294967296ull},          {"-1", false, 0},
+      {"0x1F", true, 31}, {"31", true, 31},
+      {" 42 ", true, 42}, {"0X1F", false, 0},
+      {"1F", false, 0},   {"0x1G", false, 0},
+      {"", false, 0},     {"abc", false, 0},
+      {"0x", false, 0},   {"4294967296", true, 4294967296ull},
+      {"-1", false, 0},
   };
   for (const Case& c : cases) {
     uint64_t value = 777;

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "framework/path_utils.h"
+
+#include <gtest/gtest.h>
 
 TEST(PathHelpers, ParentDirectory) {
   struct Case {
     const char* in;
     const char* out;
-  } cases[] = {{"/a/b", "/a"},      {"\\a\\b", "/a"},  {"C:\\a\\b.txt", "C:/a"}, {"C:\\a\\", "C:"},
-               {"b.txt", ""},       {"", ""},          {"/", "/"},              {"\\\\", "/"},
-               {"a//b///c", "a/b"}, {"/a", "/"}};
+  } cases[] = {
+      {"/a/b", "/a"}, {"\\a\\b", "/a"}, {"C:\\a\\b.txt", "C:/a"}, {"C:\\a\\", "C:"}, {"b.txt", ""}, {"", ""},
+      {"/", "/"},     {"\\\\", "/"},    {"a//b///c", "a/b"},      {"/a", "/"}};
   for (const Case& c : cases) EXPECT_STREQ(GetParentDirectory(c.in), c.out) << c.in;
 }
 

@@ -1,10 +1,11 @@
+#include "framework/plugin_file.h"
+
 #include <gtest/gtest.h>
 
 #include "../support/recording_plugin.h"
 #include "../support/temp_dir.h"
 #include "framework/exports.h"
 #include "framework/plugin_entry.h"
-#include "framework/plugin_file.h"
 
 using pelktest::TempDir;
 
@@ -40,9 +41,9 @@ TEST_F(WithFolders, ExpandPathMacros) {
       {"$(PELK_CFG)\\a", "/host/Config/a"},
       {"$(PELK_CFG_VRL)\\Cpu", "/host/Config/Vorel/Cpu"},
       {"$(PELK_CFG_NMB)\\x", "/host/Config/Nimbe/x"},
-      {"$(pelk_root)\\a", "$(pelk_root)/a"},      // other case: no macro
-      {"$(PELK_ROOT)x\\a", "$(PELK_ROOT)x/a"},    // only begins with a macro
-      {"a\\$(PELK_ROOT)\\b", "a/$(PELK_ROOT)/b"}, // not the first component
+      {"$(pelk_root)\\a", "$(pelk_root)/a"},       // other case: no macro
+      {"$(PELK_ROOT)x\\a", "$(PELK_ROOT)x/a"},     // only begins with a macro
+      {"a\\$(PELK_ROOT)\\b", "a/$(PELK_ROOT)/b"},  // not the first component
       {"D:\\x\\\\y\\", "D:/x/y"},
       {"/abs//path/", "/abs/path"},
       {"\\\\server\\share", "/server/share"},
@@ -101,8 +102,8 @@ TEST_F(WithFolders, ASecondLoadKeepsWhatTheFileDoesNotName) {
   TempDir dir;
   CQRINpPluginFileCpu cpu;
   CString error;
-  ASSERT_TRUE(cpu.Load(dir.Write("a.xml", "<P class=\"a\"><DllFile>d</DllFile><ChipFile>c</ChipFile></P>").c_str(),
-                       error));
+  ASSERT_TRUE(cpu.Load(
+      dir.Write("a.xml", "<P class=\"a\"><DllFile>d</DllFile><ChipFile>c</ChipFile></P>").c_str(), error));
   ASSERT_TRUE(cpu.Load(dir.Write("b.xml", "<P><DllFile>e</DllFile></P>").c_str(), error));
   EXPECT_STREQ(cpu.m_class, "a");
   EXPECT_STREQ(cpu.m_dllFile, "e");
@@ -117,14 +118,15 @@ TEST_F(WithFolders, LoadFailuresGiveTheTinyXmlTextAndKeepTheEntries) {
   CString error;
   const std::string missing = dir.File("missing.xml");
   EXPECT_FALSE(cpu.Load(missing.c_str(), error));
-  EXPECT_EQ(error.str(),
-            "XMLException Error at file \"" + missing + "\", line 0, column 0\n   Message: Failed to open file");
+  EXPECT_EQ(error.str(), "XMLException Error at file \"" + missing +
+                             "\", line 0, column 0\n   Message: Failed to open file");
   EXPECT_STREQ(cpu.m_path, missing.c_str());
   EXPECT_STREQ(cpu.m_chipFile, "kept");
 
   const std::string broken = dir.Write("broken.xml", "<P>\n<ChipFile>x</Chip>\n</P>\n");
   EXPECT_FALSE(cpu.Load(broken.c_str(), error));
-  EXPECT_EQ(error.Find(("XMLException Error at file \"" + broken + "\", line ").c_str()), 0) << error.GetString();
+  EXPECT_EQ(error.Find(("XMLException Error at file \"" + broken + "\", line ").c_str()), 0)
+      << error.GetString();
   EXPECT_NE(error.Find(", column "), -1);
   EXPECT_NE(error.Find("\n   Message: "), -1);
   EXPECT_STREQ(cpu.m_chipFile, "kept");

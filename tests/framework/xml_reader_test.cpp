@@ -1,7 +1,8 @@
+#include "framework/xml_reader.h"
+
 #include <gtest/gtest.h>
 
 #include "../support/temp_dir.h"
-#include "framework/xml_reader.h"
 #include "win/message_box.h"
 
 using pelktest::TempDir;

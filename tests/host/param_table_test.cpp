@@ -1,9 +1,10 @@
+#include "host/param_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "host/param_table.h"
 #include "host/plugin_host.h"
 
 using pelkhost::ParamTable;

@@ -1,11 +1,12 @@
 // The stand-in host against the real plug-in libraries.
+#include "host/plugin_host.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "host/cli.h"
-#include "host/plugin_host.h"
 
 using pelkhost::PluginHost;
 
@@ -68,12 +69,14 @@ TEST(PluginHost, AnswersParameterQueriesFromItsTable) {
   host.Params().SetInteger("CFG_X", 9);
   int32_t value = 0;
   QRINpParamQuery query{"CFG_X", QRINP_PARAM_INT, 2, 0, &value, nullptr};
-  EXPECT_EQ(::SendMessageA(host.Frame()->GetSafeHwnd(), QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&query)),
-            1);
+  EXPECT_EQ(
+      ::SendMessageA(host.Frame()->GetSafeHwnd(), QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&query)),
+      1);
   EXPECT_EQ(value, 9);
   query.name = "CFG_UNKNOWN";
-  EXPECT_EQ(::SendMessageA(host.Frame()->GetSafeHwnd(), QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&query)),
-            0);
+  EXPECT_EQ(
+      ::SendMessageA(host.Frame()->GetSafeHwnd(), QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&query)),
+      0);
   ASSERT_EQ(host.Messages().size(), 2u);
   EXPECT_EQ(host.Messages()[0].queryName, "CFG_X");
   EXPECT_EQ(host.Messages()[0].queryIndex, 2);
@@ -97,8 +100,8 @@ TEST(PelkHostCommand, UsageErrorsExitWithTwo) {
 TEST(PelkHostCommand, HelpNamesEveryOptionAndVerb) {
   std::string out, err;
   EXPECT_EQ(RunPelkHost({"--help"}, out, err), 0);
-  for (const char* word : {"--plugin", "--description", "--root", "--config", "--vendor", "--chip", "--target",
-                           "--language", "--param", "--periph", "info"})
+  for (const char* word : {"--plugin", "--description", "--root", "--config", "--vendor", "--chip",
+                           "--target", "--language", "--param", "--periph", "info"})
     EXPECT_NE(out.find(word), std::string::npos) << word;
 }
 

@@ -165,11 +165,11 @@ typedef struct QRINpPluginApi {
 /* The exports, bound by name. */
 typedef QRINpPluginApi* (*GetPluginApiFunction)(void);
 typedef int (*QRINpStartPluginFunction)(const QRINpStartInfo* start, const QRINpChipNames* chip,
-                                         const char* descriptionFile);
+                                        const char* descriptionFile);
 typedef void (*QRINpFinishPluginFunction)(void);
 
 #ifdef __cplusplus
-}  /* extern "C" */
+} /* extern "C" */
 
 static_assert(offsetof(QRINpStartInfo, hostWindow) == 0, "QRINpStartInfo layout");
 static_assert(offsetof(QRINpStartInfo, languageId) == 8, "QRINpStartInfo layout");

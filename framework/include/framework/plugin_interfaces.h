@@ -73,11 +73,11 @@ class CQRINpApp {
   // Without a host window nothing is sent and the answer is 0.
   virtual LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam);
 
-  CWnd* m_hostWindow = nullptr;             // not owned
-  CQRINpDocument* m_document = nullptr;     // created and deleted by the chip's plug-in class
-  CQRINpPluginFile* m_pluginFile = nullptr; // created and deleted by the plug-in base
-  CString m_rootDir;                        // "$(PELK_ROOT)"
-  CString m_configDir;                      // "$(PELK_CFG)"
+  CWnd* m_hostWindow = nullptr;              // not owned
+  CQRINpDocument* m_document = nullptr;      // created and deleted by the chip's plug-in class
+  CQRINpPluginFile* m_pluginFile = nullptr;  // created and deleted by the plug-in base
+  CString m_rootDir;                         // "$(PELK_ROOT)"
+  CString m_configDir;                       // "$(PELK_CFG)"
   uint16_t m_languageId = 0;
 };
 
