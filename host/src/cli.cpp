@@ -1,5 +1,6 @@
 #include "host/cli.h"
 
+#include <boost/property_tree/xml_parser.hpp>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -50,16 +51,39 @@ Options:
                         May be repeated.
   --help                this text
 
-Verbs:
+Verbs (each runs once, in the order given):
   info                  print the plug-in information record, or say that
                         the plug-in answered -1 to its start
+  new                   QRINpNewProject; fails unless it answers 0
+  open [PROJECT]        QRINpOpenProject with PROJECT (or none); the host
+                        first reads its own part (the kernel objects) back
+  open-with-chip PROJECT
+                        QRINpOpenProjectWithChip (chip names from PROJECT)
+  save PROJECT          apply the page on display, write the host's own part
+                        (root PelkProject, the kernel objects it holds), then
+                        QRINpSaveProject; ".pkx" and ".xml" are the flavours;
+                        fails unless it answers 1
+  check                 QRINpCheck; prints "check: passed" or "check: failed"
+                        and fails when the plug-in answers false
+  generate DIR          apply the page on display, then QRINpGenerate into
+                        DIR; fails when a result line says "失敗"
+  objects               the kernel objects the host holds, one a line, each
+                        as the record's own symbolic save
+  query KEY [INDEX] [int|text]
+                        QRINP_CMD_GET_PARAM (argument 2) for KEY at INDEX
+                        (default 0) as an integer (default) or a text;
+                        prints one line: the answer, a blank, the value
+  pages                 the pages: count, then "N: caption (image I,
+                        selected S)" for each
+  show N                QRINP_CMD_SHOW_FORM for page N; prints the answer
+  apply                 QRINP_CMD_APPLY_FORM; prints the answer
 
 Output: message boxes go to standard error; log lines reach standard output
 through the plug-in's own console copy. All texts are UTF-8.
 
-Exit status: 0 success; 1 a verb failed (the start answered -1 before a verb
-that needs a plug-in object); 2 a usage error or a plug-in that cannot be
-loaded.
+Exit status: 0 success; 1 a verb failed (as said above, or the start
+answered -1 before a verb that needs a plug-in object); 2 a usage error or a
+plug-in that cannot be loaded.
 )HELP";
 
 struct Options {
@@ -82,7 +106,8 @@ struct UsageError {
 };
 
 std::string PluginName(const std::string& path) {
-  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  std::string name =
+      path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
   if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
   return name;
 }
@@ -151,28 +176,133 @@ Options ParseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
+const std::set<std::string>& KnownVerbs() {
+  static const std::set<std::string> verbs{"info",     "new",     "open",  "open-with-chip", "save", "check",
+                                           "generate", "objects", "query", "pages",          "show", "apply"};
+  return verbs;
+}
+
+bool IsVerb(const std::string& word) { return KnownVerbs().count(word) != 0; }
+
+bool ParseUnsigned(const std::string& text, unsigned& value) {
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long v = std::strtoul(text.c_str(), &end, 10);
+  if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0 || v > 0xFFFFFFFFul) return false;
+  value = static_cast<unsigned>(v);
+  return true;
+}
+
+// One verb with its arguments, checked before anything is loaded.
+struct Verb {
+  std::string name;
+  std::optional<std::string> first;  // PROJECT, DIR or KEY
+  unsigned number = 0;               // N or INDEX
+  bool text = false;                 // query type
+};
+
+std::vector<Verb> ParseVerbs(const std::vector<std::string>& words) {
+  std::vector<Verb> verbs;
+  for (size_t i = 0; i < words.size(); ++i) {
+    Verb verb;
+    verb.name = words[i];
+    if (!IsVerb(verb.name)) throw UsageError{"unknown verb " + verb.name};
+    auto next = [&]() -> std::optional<std::string> {
+      if (i + 1 < words.size() && !IsVerb(words[i + 1])) return words[++i];
+      return std::nullopt;
+    };
+    auto required = [&](const char* what) {
+      std::optional<std::string> value = next();
+      if (!value) throw UsageError{verb.name + " needs " + what};
+      return *value;
+    };
+    const std::string& name = verb.name;
+    if (name == "open") {
+      verb.first = next();
+    } else if (name == "open-with-chip" || name == "save") {
+      verb.first = required("PROJECT");
+    } else if (name == "generate") {
+      verb.first = required("DIR");
+    } else if (name == "show") {
+      const std::string n = required("N");
+      if (!ParseUnsigned(n, verb.number)) throw UsageError{"show needs a page number, got " + n};
+    } else if (name == "query") {
+      verb.first = required("KEY");
+      std::optional<std::string> word = next();
+      if (word && *word != "int" && *word != "text") {
+        if (!ParseUnsigned(*word, verb.number)) throw UsageError{"query needs a numeric INDEX, got " + *word};
+        word = next();
+      }
+      if (word) {
+        if (*word != "int" && *word != "text")
+          throw UsageError{"query type must be int or text, got " + *word};
+        verb.text = *word == "text";
+      }
+    }
+    verbs.push_back(verb);
+  }
+  return verbs;
+}
+
 class Session {
  public:
   Session(PluginHost& host, std::ostream& out, std::ostream& err) : m_host(host), m_out(out), m_err(err) {}
 
   // Runs every verb; answers the exit status.
-  int Run(const std::vector<std::string>& verbs, int startResult) {
+  int Run(const std::vector<Verb>& verbs, int startResult) {
     m_startResult = startResult;
     int status = 0;
-    for (size_t i = 0; i < verbs.size(); ++i) {
-      const std::string& verb = verbs[i];
-      if (verb == "info") {
-        status = std::max(status, Info());
-      } else {
-        throw UsageError{"unknown verb " + verb};
+    for (const Verb& verb : verbs) {
+      int result = 0;
+      const std::string& name = verb.name;
+      if (name == "info") {
+        result = Info();
+      } else if (!HasPlugin()) {
+        m_err << "pelk-host: " << name << ": the plug-in answered -1 to its start\n";
+        result = 1;
+      } else if (name == "new") {
+        result = Expect("new", m_host.Api().NewProject(0), 0);
+      } else if (name == "open") {
+        if (verb.first) ReadHostPart(*verb.first);
+        result = Expect("open", m_host.Api().OpenProject(verb.first ? verb.first->c_str() : nullptr), 0);
+      } else if (name == "open-with-chip") {
+        ReadHostPart(*verb.first);
+        result = Expect("open-with-chip", m_host.Api().OpenProjectWithChip(verb.first->c_str()), 0);
+      } else if (name == "save") {
+        result = Save(*verb.first);
+      } else if (name == "check") {
+        const bool ok = m_host.Api().Check();
+        m_out << "check: " << (ok ? "passed" : "failed") << "\n";
+        result = ok ? 0 : 1;
+      } else if (name == "generate") {
+        result = Generate(*verb.first);
+      } else if (name == "objects") {
+        for (const std::string& line : m_host.Objects().Describe()) m_out << line << "\n";
+      } else if (name == "query") {
+        result = Query(*verb.first, verb.number, verb.text);
+      } else if (name == "pages") {
+        result = Pages();
+      } else if (name == "show") {
+        m_out << "show " << verb.number << ": " << m_host.Command(QRINP_CMD_SHOW_FORM, verb.number, nullptr)
+              << "\n";
+      } else if (name == "apply") {
+        m_out << "apply: " << m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr) << "\n";
       }
+      status = std::max(status, result);
     }
     return status;
   }
 
  private:
+  bool HasPlugin() const { return m_startResult != -1; }
+
+  int Expect(const char* verb, int answer, int wanted) {
+    m_out << verb << ": " << answer << "\n";
+    return answer == wanted ? 0 : 1;
+  }
+
   int Info() {
-    if (m_startResult == -1) {
+    if (!HasPlugin()) {
       m_out << "the plug-in answered -1 to its start: it has no plug-in object\n";
       return 0;
     }
@@ -188,16 +318,92 @@ class Session {
     return 0;
   }
 
+  // The host's own part comes back before the plug-in reads the file, so that
+  // the exception handlers it holds can be asked for while the pages load.
+  void ReadHostPart(const std::string& project) {
+    boost::property_tree::ptree tree;
+    try {
+      boost::property_tree::read_xml(project, tree, boost::property_tree::xml_parser::trim_whitespace);
+    } catch (const std::exception&) {
+      // The plug-in reports an unreadable project itself.
+      m_host.Objects().Clear();
+      return;
+    }
+    m_host.Objects().LoadFrom(tree);
+  }
+
+  int Save(const std::string& project) {
+    // The page on display writes its controls back first, as a host does.
+    m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr);
+    boost::property_tree::ptree tree;
+    tree.put("PelkProject.<xmlattr>.version", "1");
+    m_host.Objects().SaveTo(tree);
+    try {
+      boost::property_tree::write_xml(project, tree, std::locale(),
+                                      boost::property_tree::xml_writer_make_settings<std::string>(' ', 2));
+    } catch (const std::exception& e) {
+      m_err << "pelk-host: cannot write \"" << project << "\": " << e.what() << "\n";
+      return 1;
+    }
+    return Expect("save", m_host.Api().SaveProject(project.c_str()), 1);
+  }
+
+  int Generate(const std::string& dir) {
+    m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr);
+    const size_t first = m_host.Messages().size();
+    const int answer = m_host.Api().Generate(dir.c_str());
+    bool failed = false;
+    const auto& messages = m_host.Messages();
+    for (size_t k = first; k < messages.size(); ++k) {
+      if (messages[k].code == QRINP_MSG_LOG && messages[k].logKind == QRINP_LOG_RESULT &&
+          messages[k].logText.find("失敗") != std::string::npos)
+        failed = true;
+    }
+    m_out << "generate: " << answer << (failed ? " (with failures)" : "") << "\n";
+    return failed ? 1 : 0;
+  }
+
+  int Query(const std::string& key, unsigned n, bool text) {
+    int32_t integer = 0;
+    char buffer[256] = {0};
+    QRINpParamQuery query{key.c_str(),
+                          text ? QRINP_PARAM_STR : QRINP_PARAM_INT,
+                          static_cast<int32_t>(n),
+                          0,
+                          text ? static_cast<void*>(buffer) : static_cast<void*>(&integer),
+                          nullptr};
+    const int answer = m_host.Command(QRINP_CMD_GET_PARAM, 2, &query);
+    buffer[sizeof buffer - 1] = '\0';
+    m_out << answer << " ";
+    if (text) {
+      m_out << buffer;
+    } else {
+      m_out << integer;
+    }
+    m_out << "\n";
+    return 0;
+  }
+
+  int Pages() {
+    int32_t count = 0;
+    m_host.Command(QRINP_CMD_GET_FORM_COUNT, 0, &count);
+    m_out << "pages: " << count << "\n";
+    for (int32_t k = 0; k < count; ++k) {
+      char caption[256] = {0};
+      QRINpFormInfo info{nullptr, caption, 0, 0, 0};
+      if (!m_host.Command(QRINP_CMD_GET_FORM_INFO, static_cast<unsigned>(k), &info)) continue;
+      caption[sizeof caption - 1] = '\0';
+      m_out << k << ": " << caption << " (image " << info.image << ", selected " << info.selectedImage
+            << (info.window ? "" : ", no window") << ")\n";
+    }
+    return 0;
+  }
+
   PluginHost& m_host;
   std::ostream& m_out;
   std::ostream& m_err;
   int m_startResult = 0;
 };
-
-const std::set<std::string>& KnownVerbs() {
-  static const std::set<std::string> verbs{"info"};
-  return verbs;
-}
 
 }  // namespace
 
@@ -229,11 +435,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "pelk-host: --plugin PATH is required\n(see pelk-host --help)\n";
     return 2;
   }
-  for (const std::string& verb : options.verbs) {
-    if (!KnownVerbs().count(verb)) {
-      err << "pelk-host: unknown verb " << verb << "\n(see pelk-host --help)\n";
-      return 2;
-    }
+  std::vector<Verb> verbs;
+  try {
+    verbs = ParseVerbs(options.verbs);
+  } catch (const UsageError& e) {
+    err << "pelk-host: " << e.message << "\n(see pelk-host --help)\n";
+    return 2;
   }
 
   const std::string name = PluginName(options.plugin);
@@ -272,13 +479,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const int startResult = host.Start(start);
   Session session(host, out, err);
-  int status = 0;
-  try {
-    status = session.Run(options.verbs, startResult);
-  } catch (const UsageError& e) {
-    err << "pelk-host: " << e.message << "\n(see pelk-host --help)\n";
-    status = 2;
-  }
+  const int status = session.Run(verbs, startResult);
   out.flush();
   host.Unload();
   return status;

@@ -155,6 +155,7 @@ LRESULT PluginHost::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
       message.objectKind = static_cast<uint32_t>(wParam & 0xFFFF);
       message.objectCore = static_cast<uint32_t>((wParam >> 16) & 0xFFFF);
       message.objectRecord = reinterpret_cast<const void*>(lParam);
+      m_objects.Apply(code, wParam, message.objectRecord);
       break;
     case QRINP_MSG_GET_PARAM:
       if (const auto* query = reinterpret_cast<const QRINpParamQuery*>(lParam)) {
@@ -163,7 +164,10 @@ LRESULT PluginHost::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
         message.queryIndex = query->index;
         message.queryReservedOrKind = query->reserved;
         message.queryRequester = query->requester;
-        message.answer = m_params.Answer(*query);
+        // The caller's table first; the exception handlers from the
+        // exception objects held.
+        message.answer = m_params.Find(message.queryName) ? m_params.Answer(*query)
+                                                          : m_objects.AnswerExceptionQuery(*query);
       }
       break;
     case QRINP_MSG_GET_PERIPH:

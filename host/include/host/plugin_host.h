@@ -13,6 +13,7 @@
 
 #include "afx/afxwin.h"
 #include "framework/host_records.h"
+#include "host/kernel_objects.h"
 #include "host/param_table.h"
 
 namespace pelkhost {
@@ -94,6 +95,7 @@ class PluginHost {
   CWnd* Frame();
   ParamTable& Params() { return m_params; }
   PeriphTable& Periphs() { return m_periphs; }
+  KernelObjects& Objects() { return m_objects; }
 
   const std::vector<HostMessage>& Messages() const { return m_messages; }
   void ClearMessages() { m_messages.clear(); }
@@ -115,6 +117,7 @@ class PluginHost {
   std::unique_ptr<HostFrame> m_frame;
   ParamTable m_params;
   PeriphTable m_periphs;
+  KernelObjects m_objects;
   std::vector<HostMessage> m_messages;
 };
 

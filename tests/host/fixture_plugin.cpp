@@ -1,0 +1,166 @@
+// A plug-in library for the host's own tests: small, fixed behaviour on each
+// entry, so that every verb of the host can be seen doing its part. It talks
+// to the host only through the records and messages a real plug-in uses.
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/host_queries.h"
+#include "framework/plugin_entry.h"
+#include "model/kernel/exc.h"
+#include "model/kernel/isr.h"
+
+namespace {
+
+using Kernel::Vorel::CQRINExc;
+using Kernel::Vorel::CQRINIsr;
+
+class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
+ public:
+  int Start(const QRINpStartInfo* start, const QRINpChipNames* chip, const char*) override {
+    m_hostWindow = start->hostWindow;
+    m_display = std::string(chip->chipName ? chip->chipName : "") + " fixture";
+    return 0;
+  }
+  void Finish() override { delete this; }
+  int GetApiVersion() override { return 1; }
+  void GetPluginInfo(QRINpPluginInfo* info) override {
+    info->displayName = m_display.c_str();
+    info->productName = "Fixture";
+    info->fileVersion = "1.0";
+    info->fileDescription = "host test plug-in";
+    info->legalCopyright = "none";
+    info->identifier = "{00000000-0000-0000-0000-000000000000}";
+  }
+  int GetIconResourceId() override { return 1000; }
+  int GetBitmapResourceId() override { return 1001; }
+  HICON LoadPluginIcon() override { return nullptr; }
+  HBITMAP LoadPluginBitmap() override { return nullptr; }
+
+  int Command(unsigned code, unsigned argument, void* data) override {
+    switch (code) {
+      case QRINP_CMD_GET_PARAM: {
+        if (argument != 2) return 0;
+        auto* q = static_cast<QRINpParamQuery*>(data);
+        if (IsOwnRequester(q->requester)) return 0;
+        if (std::string(q->name) == "FIXTURE_KEY") {
+          if (q->type == QRINP_PARAM_STR) {
+            std::strcpy(static_cast<char*>(q->value), "forty-two");
+          } else {
+            *static_cast<int32_t*>(q->value) = 42 + q->index;
+          }
+          return 1;
+        }
+        if (std::string(q->name) == "FIXTURE_HANDLERS") {
+          *static_cast<int32_t*>(q->value) = static_cast<int32_t>(m_handlers.size());
+          return 1;
+        }
+        return ForwardParamQueryToHost(*q);
+      }
+      case QRINP_CMD_GET_FORM_COUNT:
+        *static_cast<int32_t*>(data) = 1;
+        return 1;
+      case QRINP_CMD_GET_FORM_INFO: {
+        if (argument >= 1) return 0;
+        auto* info = static_cast<QRINpFormInfo*>(data);
+        info->window = nullptr;
+        std::strcpy(info->caption, "Fixture page");
+        info->image = 3;
+        info->selectedImage = 4;
+        info->extra = -1;
+        return 1;
+      }
+      case QRINP_CMD_SHOW_FORM:
+        return 1;
+      case QRINP_CMD_APPLY_FORM:
+        Log(QRINP_LOG_ERROR, "applied");
+        return 0;
+      default:
+        return 0;
+    }
+  }
+  void AuxNotify(uint32_t) override {}
+
+  int OpenProject(const char* path) override {
+    if (path && std::strstr(path, "refuse")) return -1;
+    ReadHandlers(1);
+    return 0;
+  }
+  int OpenProjectWithChip(const char* path) override { return OpenProject(path); }
+
+  int NewProject(uint32_t) override {
+    CQRINExc exc(3, "Undefined instruction", "undef_handler");
+    SendToHost(QRINP_MSG_ADD_OBJECT, (1u << 16) | QRINP_KOBJ_EXC, reinterpret_cast<LPARAM>(&exc));
+    CQRINIsr isr;
+    isr.id = "ID_ISR_T0";
+    isr.atr = 0x41;
+    SendToHost(QRINP_MSG_ADD_OBJECT, QRINP_KOBJ_ISR, reinterpret_cast<LPARAM>(&isr));
+    CQRINIsr gone;
+    gone.id = "ID_ISR_GONE";
+    SendToHost(QRINP_MSG_ADD_OBJECT, QRINP_KOBJ_ISR, reinterpret_cast<LPARAM>(&gone));
+    SendToHost(QRINP_MSG_REMOVE_OBJECT, QRINP_KOBJ_ISR, reinterpret_cast<LPARAM>(&gone));
+    isr.imask = 5;
+    SendToHost(QRINP_MSG_UPDATE_OBJECT, QRINP_KOBJ_ISR, reinterpret_cast<LPARAM>(&isr));
+    return 0;
+  }
+
+  int SaveProject(const char* path) override {
+    boost::property_tree::ptree tree;
+    try {
+      boost::property_tree::read_xml(path, tree, boost::property_tree::xml_parser::trim_whitespace);
+      tree.put("PelkProject.CPU.<xmlattr>.chip", "fixture");
+      boost::property_tree::write_xml(path, tree);
+    } catch (const std::exception&) {
+      return 0;
+    }
+    return 1;
+  }
+
+  int Generate(const char* dir) override {
+    Log(QRINP_LOG_RESULT, std::string(dir) + "/a.c :成功");
+    if (HostInteger("FIXTURE_FAIL") == 1) {
+      Log(QRINP_LOG_RESULT, std::string(dir) + "/b.c :失敗");
+      Log(QRINP_LOG_ERROR, "\tb.lua:1: boom");
+    }
+    return 0;
+  }
+  int AuxStep(uint32_t) override { return 0; }
+  bool Check() override { return HostInteger("FIXTURE_CHECK") != 0; }
+  bool AuxCheck(uint32_t) override { return true; }
+  int AuxQuery(uint32_t, uint32_t) override { return 0; }
+
+ private:
+  void Log(int32_t kind, const std::string& text) {
+    QRINpLogRecord record{kind, 0, static_cast<int32_t>(text.size()), text.c_str()};
+    SendToHost(QRINP_MSG_LOG, 0, reinterpret_cast<LPARAM>(&record));
+  }
+
+  int32_t HostInteger(const char* key) {
+    int32_t value = 0;
+    QRINpParamQuery q{key, QRINP_PARAM_INT, 0, 0, &value, nullptr};
+    SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&q));
+    return value;
+  }
+
+  // Takes the exception handlers the host holds for a core.
+  void ReadHandlers(int core) {
+    m_handlers.clear();
+    int32_t count = 0;
+    QRINpParamQuery q{"CFG_EXC_COUNT", QRINP_PARAM_INT, core << 16, 0, &count, nullptr};
+    SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&q));
+    for (int32_t i = 0; i < count; ++i) {
+      char name[256] = {0};
+      QRINpParamQuery h{"CFG_EXCHDR", QRINP_PARAM_STR, (core << 16) | i, 0, name, nullptr};
+      if (SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&h)) == 1) m_handlers.push_back(name);
+    }
+  }
+
+  std::string m_display;
+  std::vector<std::string> m_handlers;
+};
+
+PluginFactoryRegistration registration([]() -> CQRINpPluginBase* { return new FixturePlugin; });
+
+}  // namespace

@@ -1,0 +1,138 @@
+// pelk-host's verbs against a fixture plug-in with known behaviour.
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "host/cli.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result Host(std::vector<std::string> args) {
+  args.insert(args.begin(),
+              {"--plugin", std::string(PELK_TREE_DIR) + "/test-plugins/PelkHostFixture.so", "--chip", "TZX"});
+  std::ostringstream out, err;
+  const int status = pelkhost::RunCommandLine(args, out, err);
+  return Result{status, out.str(), err.str()};
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(PelkHostVerbs, InfoPrintsTheRecord) {
+  const Result r = Host({"info"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "displayName: TZX fixture\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "identifier: {00000000-0000-0000-0000-000000000000}\n")) << r.out;
+}
+
+TEST(PelkHostVerbs, ObjectsAreHeldAsAddedRemovedAndUpdated) {
+  const Result r = Host({"new", "objects"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "new: 0\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Exception core 1: <Exception ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "hdr=\"undef_handler\"")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Isr: <Isr ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "<CFG_ISRATR>TA_ASM | TA_FPU</CFG_ISRATR>")) << r.out;  // symbolic save
+  EXPECT_TRUE(Contains(r.out, "<CFG_ISRIMASK>5</CFG_ISRIMASK>")) << r.out;            // the update
+  EXPECT_FALSE(Contains(r.out, "ID_ISR_GONE")) << r.out;                              // the removal
+}
+
+TEST(PelkHostVerbs, SaveWritesTheHostPartAndOpenReadsItBackForThePlugin) {
+  pelktest::TempDir dir;
+  const std::string project = dir.File("p.pkx");
+  Result r = Host({"new", "save", project});
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  boost::property_tree::ptree tree;
+  boost::property_tree::read_xml(project, tree);
+  EXPECT_EQ(tree.get<std::string>("PelkProject.Kernel.Exception.<xmlattr>.hdr"), "undef_handler");
+  EXPECT_EQ(tree.get<int>("PelkProject.Kernel.Exception.<xmlattr>.core"), 1);
+  EXPECT_EQ(tree.get<std::string>("PelkProject.CPU.<xmlattr>.chip"), "fixture");  // the plug-in's part
+
+  // A new host: the exception handler comes back from the file, and the
+  // plug-in reads it from the host while it opens the project.
+  r = Host({"open", project, "query", "FIXTURE_HANDLERS", "objects"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "1 1\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "hdr=\"undef_handler\"")) << r.out;
+}
+
+TEST(PelkHostVerbs, QueryPrintsTheAnswerAndTheValueOnOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"query", "FIXTURE_KEY"}, "1 42\n"},
+      {{"query", "FIXTURE_KEY", "3"}, "1 45\n"},
+      {{"query", "FIXTURE_KEY", "text"}, "1 forty-two\n"},
+      {{"query", "FIXTURE_KEY", "0", "text"}, "1 forty-two\n"},
+      {{"--param", "CFG_HOSTS=7", "query", "CFG_HOSTS"}, "1 7\n"},  // forwarded to the host
+      {{"--param", "CFG_NAME=abc", "query", "CFG_NAME", "text"}, "1 abc\n"},
+      {{"query", "CFG_NOBODY"}, "0 0\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Host(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.line) << c.args.back();
+  }
+}
+
+TEST(PelkHostVerbs, CheckAndGenerateFailWithStatusOne) {
+  Result r = Host({"--param", "FIXTURE_CHECK=1", "check"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "check: passed\n");
+  r = Host({"check"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "check: failed\n");
+
+  pelktest::TempDir dir;
+  r = Host({"generate", dir.path()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "generate: 0\n");
+  r = Host({"--param", "FIXTURE_FAIL=1", "generate", dir.path()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "generate: 0 (with failures)\n");
+}
+
+TEST(PelkHostVerbs, PagesShowAndApply) {
+  const Result r = Host({"pages", "show", "0", "apply"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "pages: 1\n0: Fixture page (image 3, selected 4, no window)\nshow 0: 1\napply: 0\n");
+}
+
+TEST(PelkHostVerbs, AFailedVerbGivesOneAndTheRestStillRuns) {
+  const Result r = Host({"open", "refuse.pkx", "pages"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.out, "open: -1\n")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "pages: 1\n")) << r.out;
+}
+
+TEST(PelkHostVerbs, MalformedVerbsAreUsageErrorsBeforeAnythingRuns) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"show", "x"},
+                                             {"show"},
+                                             {"query"},
+                                             {"save"},
+                                             {"generate"},
+                                             {"open-with-chip"},
+                                             {"query", "K", "many"},
+                                             {"query", "K", "1", "float"},
+                                             {"new", "bogus"}}) {
+    const Result r = Host(args);
+    EXPECT_EQ(r.status, 2) << args.front();
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
