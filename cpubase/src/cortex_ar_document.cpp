@@ -1,0 +1,103 @@
+#include "cpubase/cortex_ar_document.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cpubase/cortex_ar_configs.h"
+#include "cpubase/cortex_ar_settings.h"
+#include "framework/plugin_entry.h"
+
+namespace {
+
+const size_t kHandlerBufferSize = 256;
+
+LRESULT AskHost(QRINpParamQuery& query) {
+  CQRINpApp* app = GetPluginApp();
+  return app ? app->SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&query)) : 0;
+}
+
+int32_t ExceptionIndex(int core, uint32_t item) {
+  return static_cast<int32_t>((static_cast<uint32_t>(core) << 16) | (item & 0xFFFFu));
+}
+
+}  // namespace
+
+CCortexARDocument::~CCortexARDocument() { CCortexARDocument::ReleaseModel(); }
+
+void CCortexARDocument::ReleaseModel() {
+  delete configs;
+  configs = nullptr;
+  delete settings;
+  settings = nullptr;
+}
+
+CCortexARConfigs* CCortexARDocument::GetCortexARConfigs() const {
+  return dynamic_cast<CCortexARConfigs*>(configs);
+}
+
+int CCortexARDocument::GetCpuParam(const char* name, int, int index, int, void* value) {
+  if (!name || !value) return 0;
+  const CCortexARConfigs* family = GetCortexARConfigs();
+  if (!family || index < 0 || static_cast<size_t>(index) >= family->cores.size()) return 0;
+  const CPU::Vorel::CQRINCpuCortexA& core = family->cores[static_cast<size_t>(index)];
+  struct Key {
+    const char* name;
+    int32_t answer;
+  };
+  const Key keys[] = {
+      {"CFG_INTNOMIN", core.intnoLower},          {"CFG_INTNOMAX", core.intnoUpper},
+      {"CFG_INTNOINC", core.intnoStep},           {"CFG_IMASK_MIN", core.imaskLower},
+      {"CFG_IMASK_MAX", core.imaskUpper},         {"CFG_IMASK_INC", core.imaskStep},
+      {"CFG_LOWPOWER_SLEEP", core.sleep ? 1 : 0},
+  };
+  for (const Key& key : keys) {
+    if (std::strcmp(name, key.name) == 0) {
+      *static_cast<int32_t*>(value) = key.answer;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CCortexARDocument::GetExtraParam(const char* name, int, int, int, void*) {
+  return name && std::strcmp(name, "CFG_PERIPH_NETBUF_SIZE") == 0 ? 1 : 0;
+}
+
+void CCortexARDocument::SendExceptionHandlers(int core) {
+  CCortexARConfigs* family = GetCortexARConfigs();
+  CQRINpApp* app = GetPluginApp();
+  if (!family || !app || core < 0 || static_cast<size_t>(core) >= family->cores.size()) return;
+  const WPARAM kind = (static_cast<WPARAM>(static_cast<uint32_t>(core)) << 16) | QRINP_KOBJ_EXC;
+  for (Kernel::Vorel::CQRINExc& exception : family->cores[static_cast<size_t>(core)].exceptions) {
+    const LPARAM record = reinterpret_cast<LPARAM>(&exception);
+    app->SendToHost(QRINP_MSG_REMOVE_OBJECT, kind, record);
+    if (!exception.hdr.IsEmpty()) app->SendToHost(QRINP_MSG_ADD_OBJECT, kind, record);
+  }
+}
+
+void CCortexARDocument::ReadExceptionHandlers(int core) {
+  CCortexARConfigs* family = GetCortexARConfigs();
+  if (!family || core < 0 || static_cast<size_t>(core) >= family->cores.size()) return;
+  std::vector<Kernel::Vorel::CQRINExc>& exceptions = family->cores[static_cast<size_t>(core)].exceptions;
+
+  int32_t count = 0;
+  QRINpParamQuery query{"CFG_EXC_COUNT", QRINP_PARAM_INT, ExceptionIndex(core, 0), 0, &count, nullptr};
+  AskHost(query);  // the count is whatever the host left in it
+  if (count < 1) return;
+  // The index keeps 16 bits of the item: more items could only repeat.
+  const uint32_t items = std::min<uint32_t>(static_cast<uint32_t>(count), kMaxExceptionItems);
+
+  for (uint32_t i = 0; i < items; ++i) {
+    int32_t number = 0;
+    QRINpParamQuery numberQuery{"CFG_EXCNO", QRINP_PARAM_INT, ExceptionIndex(core, i), 0, &number, nullptr};
+    if (AskHost(numberQuery) != 1) continue;
+    char handler[kHandlerBufferSize] = {};
+    QRINpParamQuery handlerQuery{"CFG_EXCHDR", QRINP_PARAM_STR, ExceptionIndex(core, i), 0, handler, nullptr};
+    if (AskHost(handlerQuery) != 1) continue;
+    handler[kHandlerBufferSize - 1] = '\0';
+    auto it = std::find_if(exceptions.begin(), exceptions.end(), [number](const Kernel::Vorel::CQRINExc& e) {
+      return e.no == static_cast<uint32_t>(number);
+    });
+    if (it != exceptions.end()) it->hdr = handler;
+  }
+}

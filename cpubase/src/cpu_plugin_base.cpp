@@ -1,0 +1,199 @@
+#include "cpubase/cpu_plugin_base.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cpubase/resource_format.h"
+#include "framework/module_resource.h"
+#include "framework/path_utils.h"
+#include "framework/plugin_entry.h"
+#include "framework/plugin_file.h"
+#include "framework/xml_reader.h"
+
+namespace {
+
+const uint16_t kOwnLanguage = 1041;
+const unsigned kDescriptionErrorString = 1008;
+const char kDescriptionErrorText[] = "Error: File %s\nMessage: %s";
+
+const char* TextOrEmpty(const char* text) { return text ? text : ""; }
+
+}  // namespace
+
+CPelkVrlCpuBase::CPelkVrlCpuBase() { m_pluginFile = new CQRINpPluginFileCpu; }
+
+CPelkVrlCpuBase::~CPelkVrlCpuBase() {
+  delete m_pluginFile;
+  m_pluginFile = nullptr;
+}
+
+CString CPelkVrlCpuBase::MakeDisplayName(const CString& chip, const CString& target) {
+  if (target == "-") return chip;
+  return chip + "(" + target + ")";
+}
+
+void CPelkVrlCpuBase::ReleaseSatellite() {
+  if (!m_satellite) return;
+  AfxFreeLibrary(m_satellite);
+  m_satellite = nullptr;
+  SetPluginResourceModule(GetPluginModuleHandle());
+}
+
+void CPelkVrlCpuBase::ShowDescriptionFileError(const char* descriptionFile, const CString& error) {
+  const CString format = LoadFormatString(kDescriptionErrorString, "ss", kDescriptionErrorText);
+  const CString path = ExpandPathMacros(descriptionFile);
+  CString text;
+  text.Format(format, path.GetString(), error.GetString());
+  ::MessageBoxA(nullptr, text, "", MB_OK | MB_ICONEXCLAMATION);
+}
+
+int CPelkVrlCpuBase::Start(const QRINpStartInfo* start, const QRINpChipNames* chip,
+                           const char* descriptionFile) {
+  if (start) {
+    m_languageId = start->languageId;
+    m_hostWindow = start->hostWindow;
+    m_rootDir = TextOrEmpty(start->rootDir);
+    m_configDir = TextOrEmpty(start->configDir);
+  }
+  if (chip) {
+    m_vendorName = TextOrEmpty(chip->vendor);
+    m_chipName = TextOrEmpty(chip->chipName);
+    m_targetName = TextOrEmpty(chip->target);
+  }
+  m_displayName = MakeDisplayName(m_chipName, m_targetName);
+
+  // An earlier start's satellite goes first, so that a start never stacks
+  // libraries and a start in the library's own language uses its own texts.
+  ReleaseSatellite();
+  if (m_languageId != kOwnLanguage) m_satellite = LoadSatelliteDll(m_languageId);
+  if (m_satellite) SetPluginResourceModule(m_satellite);
+  new CDynLinkLibrary(GetPluginExtensionModule());  // ends with the extension module
+
+  m_fileVersion = CKOVFileVersion::Read(GetPluginPath());
+  m_infoTexts[0] = m_displayName.GetString();
+  m_infoTexts[1] = m_fileVersion.m_productName.GetString();
+  m_infoTexts[2] = m_fileVersion.m_fileVersion.GetString();
+  m_infoTexts[3] = m_fileVersion.m_fileDescription.GetString();
+  m_infoTexts[4] = m_fileVersion.m_legalCopyright.GetString();
+
+  CString error;
+  if (!m_pluginFile->Load(TextOrEmpty(descriptionFile), error))
+    ShowDescriptionFileError(TextOrEmpty(descriptionFile), error);
+
+  const CString chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
+  CString chipError;
+  LoadChipDescription(chipError, chipFile, m_chipDescription);
+  return 0;
+}
+
+void CPelkVrlCpuBase::Finish() {
+  DestroyPages();
+  ReleaseSatellite();
+  delete this;
+}
+
+void CPelkVrlCpuBase::GetPluginInfo(QRINpPluginInfo* info) {
+  if (!info) return;
+  info->displayName = m_infoTexts[0];
+  info->productName = m_infoTexts[1];
+  info->fileVersion = m_infoTexts[2];
+  info->fileDescription = m_infoTexts[3];
+  info->legalCopyright = m_infoTexts[4];
+  info->identifier = m_identifier.GetString();
+}
+
+HICON CPelkVrlCpuBase::LoadPluginIcon() {
+  // Always the library's own image, never a satellite's.
+  return static_cast<HICON>(LoadImageA(GetPluginModuleHandle(), MAKEINTRESOURCEA(kIconResourceId), IMAGE_ICON,
+                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                       LR_DEFAULTCOLOR));
+}
+
+HBITMAP CPelkVrlCpuBase::LoadPluginBitmap() {
+  return LoadBitmapA(GetPluginModuleHandle(), MAKEINTRESOURCEA(kBitmapResourceId));
+}
+
+int CPelkVrlCpuBase::OpenProject(const char* projectPath) {
+  if (m_document) m_document->Reset();
+  LoadChipSettings();
+  if (projectPath && m_document) m_document->LoadProject(projectPath);
+  BuildPages();
+  return 0;
+}
+
+int CPelkVrlCpuBase::OpenProjectWithChip(const char* projectPath) {
+  if (m_document) m_document->Reset();
+  ReadChipFromProject(projectPath, m_vendorName, m_chipName, m_targetName);
+  m_displayName = MakeDisplayName(m_chipName, m_targetName);
+  m_infoTexts[0] = m_displayName.GetString();
+  LoadChipSettings();
+  if (projectPath && m_document) m_document->LoadProject(projectPath);
+  BuildPages();
+  return 0;
+}
+
+int CPelkVrlCpuBase::NewProject(uint32_t) {
+  if (m_document) m_document->Reset();
+  LoadChipSettings();
+  BuildPages();
+  return 0;
+}
+
+int CPelkVrlCpuBase::SaveProject(const char* projectPath) {
+  if (!m_document || !projectPath) return 0;
+  return m_document->SaveProject(projectPath) ? 1 : 0;
+}
+
+int CPelkVrlCpuBase::Generate(const char* outputDir) {
+  if (m_document) m_document->Generate(TextOrEmpty(outputDir), &CPelkVrlCpuBase::ForwardLogToHost);
+  return 0;
+}
+
+int CPelkVrlCpuBase::AuxStep(uint32_t value) {
+  if (m_document) m_document->AuxStep(value, &CPelkVrlCpuBase::ForwardLogToHost);
+  return 0;
+}
+
+bool CPelkVrlCpuBase::Check() {
+  return m_document ? m_document->Check(&CPelkVrlCpuBase::ForwardLogToHost) : false;
+}
+
+bool CPelkVrlCpuBase::AuxCheck(uint32_t value) {
+  return m_document ? m_document->AuxCheck(value, &CPelkVrlCpuBase::ForwardLogToHost) : false;
+}
+
+bool CPelkVrlCpuBase::LoadChipSettings() {
+  auto chip = FindChip(m_chipDescription, m_chipName);
+  if (chip == m_chipDescription.chips.end() || !m_document) return false;
+  const CString& chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
+  const CString path = AppendPath(GetParentDirectory(chipFile), chip->ormelFile);
+  return m_document->LoadSettingsFile(path);
+}
+
+void CPelkVrlCpuBase::ReadChipFromProject(const char* projectPath, CString& vendor, CString& chip,
+                                          CString& target) {
+  CKOVXmlReader reader(TextOrEmpty(projectPath));
+  CString error;
+  if (!reader.Read(error)) return;
+  const auto& tree = reader.m_tree;
+  vendor = tree.get<std::string>("PelkProject.CPU.chip.<xmlattr>.vendor", "");
+  chip = tree.get<std::string>("PelkProject.CPU.chip.<xmlattr>.name", "");
+  target = tree.get<std::string>("PelkProject.CPU.chip.<xmlattr>.target", "");
+}
+
+bool CPelkVrlCpuBase::GetInitProject(CString& out) const {
+  auto chip = FindChip(m_chipDescription, m_chipName);
+  if (chip == m_chipDescription.chips.end()) return true;
+  auto target = FindTarget(*chip, m_targetName);
+  if (target != chip->targets.end()) out = target->initProject;
+  return true;
+}
+
+void CPelkVrlCpuBase::ForwardLogToHost(const QRINpLogRecord* record) {
+  if (!record) return;
+  if (CQRINpApp* app = GetPluginApp()) app->SendToHost(QRINP_MSG_LOG, 0, reinterpret_cast<LPARAM>(record));
+  const char* text = TextOrEmpty(record->text);
+  std::fwrite(text, 1, std::strlen(text), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}

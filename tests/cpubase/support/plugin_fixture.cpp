@@ -1,0 +1,147 @@
+#include "plugin_fixture.h"
+
+#include "afx/afxdll.h"
+#include "framework/module_resource.h"
+#include "framework/plugin_entry.h"
+#include "model/kernel/exc.h"
+#include "win/message_box.h"
+
+namespace pelktest {
+
+const char kTestChips[] = R"(<?xml version="1.0"?>
+<chips vendor="Pelk">
+  <chip name="TC1" ormel_file="tc1.ormel.xml">
+    <targets>
+      <target name="EVB" init-project="init/tc1_evb.pkx"/>
+      <target name="-"/>
+    </targets>
+  </chip>
+  <chip name="TC2" ormel_file="missing.ormel.xml"/>
+</chips>
+)";
+
+const char kTestSettings[] = R"(<?xml version="1.0"?>
+<Settings>
+  <Identity fileversion="1.0"/>
+  <chips>
+    <chip name="TC1"><peripheral uart="2" gpio="0" ether="1"/></chip>
+  </chips>
+  <Configurations>
+    <Category name="MPCore">
+      <Category name="Core0" CoreName="Core0" CoreID="4" Dir="core0">
+        <Parameter symbol="CFG_INTNO">
+          <SpinBox name="IDC_ED_INTNO" lower="32" upper="191" pos="32"><Accel sec="0" inc="2"/></SpinBox>
+        </Parameter>
+        <Parameter symbol="CFG_IMASK">
+          <SpinBox name="IDC_ED_IMASK" lower="16" upper="240" pos="224"><Accel sec="0" inc="16"/></SpinBox>
+        </Parameter>
+        <Parameter symbol="CFG_LOWPOWER_SLEEP">
+          <CheckBox name="IDC_CHK_SLEEP" enable="true" checked="true"/>
+        </Parameter>
+      </Category>
+      <Category name="Core1" CoreName="Core1" CoreID="5" Dir="core1"/>
+    </Category>
+  </Configurations>
+  <SourceGeneration>
+    <Common>
+      <ScriptFiles><file>script/a.c.lua</file></ScriptFiles>
+      <CopyFiles><file>$(PELK_CFG)/x.h</file></CopyFiles>
+      <ScriptFiles><file>script/b.c.lua</file></ScriptFiles>
+    </Common>
+    <Extra dir="extra"><ScriptFiles><file>script/e.lua</file></ScriptFiles></Extra>
+    <Core0><ScriptFiles><file>script/core.lua</file></ScriptFiles></Core0>
+  </SourceGeneration>
+</Settings>
+)";
+
+std::vector<SentMessage> RecordingFrame::Of(UINT code) const {
+  std::vector<SentMessage> found;
+  for (const SentMessage& m : messages)
+    if (m.code == code) found.push_back(m);
+  return found;
+}
+
+LRESULT RecordingFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  SentMessage sent;
+  sent.code = msg;
+  sent.wParam = wParam;
+  sent.record = reinterpret_cast<const void*>(lParam);
+  switch (msg) {
+    case QRINP_MSG_LOG: {
+      const auto* record = reinterpret_cast<const QRINpLogRecord*>(lParam);
+      sent.text = record->text;
+      sent.type = record->kind;
+      messages.push_back(sent);
+      return 0;
+    }
+    case QRINP_MSG_ADD_OBJECT:
+    case QRINP_MSG_REMOVE_OBJECT:
+    case QRINP_MSG_UPDATE_OBJECT:
+      if ((wParam & 0xFFFF) == QRINP_KOBJ_EXC) {
+        const auto* exc = reinterpret_cast<const Kernel::Vorel::CQRINExc*>(lParam);
+        sent.number = exc->no;
+        sent.text = exc->hdr.str();
+      }
+      messages.push_back(sent);
+      return 0;
+    case QRINP_MSG_GET_PARAM: {
+      auto* query = reinterpret_cast<QRINpParamQuery*>(lParam);
+      sent.text = query->name;
+      sent.index = query->index;
+      sent.type = query->type;
+      messages.push_back(sent);
+      return answerQuery ? answerQuery(*query) : 0;
+    }
+    default:
+      return CFrameWnd::WindowProc(msg, wParam, lParam);
+  }
+}
+
+void PluginFixture::SetUp() {
+  PelkClearMessageBoxes();
+  ASSERT_TRUE(frame.Create("host", RECT{0, 0, 640, 480}));
+  dir.Write("cfg/chips.xml", kTestChips);
+  settingsFile = dir.Write("cfg/tc1.ormel.xml", kTestSettings);
+  AfxInitExtensionModule(GetPluginExtensionModule(), GetPluginModuleHandle());
+}
+
+void PluginFixture::TearDown() {
+  FinishPlugin();
+  AfxTermExtensionModule(GetPluginExtensionModule(), TRUE);
+  frame.DestroyWindow();
+  PelkClearMessageBoxes();
+}
+
+int PluginFixture::StartPlugin(const char* chip, const char* target, uint16_t language,
+                               const std::string& styleSheet) {
+  descriptionFile =
+      dir.Write("cfg/plugin.xml",
+                "<Plugin class=\"cpu\">\n  <ChipFile>$(PELK_CFG)/chips.xml</ChipFile>\n" +
+                    (styleSheet.empty() ? std::string() : "  <StyleSheet>" + styleSheet + "</StyleSheet>\n") +
+                    "</Plugin>\n");
+  if (!plugin) {
+    plugin = new TestChipPlugin;
+    thePlugin = plugin;
+    theCurrentPlugin = plugin;
+  }
+  const std::string root = dir.path();
+  const std::string cfg = dir.File("cfg");
+  QRINpStartInfo start{&frame, language, root.c_str(), cfg.c_str()};
+  QRINpChipNames names{"Pelk", chip, target};
+  return plugin->Start(&start, &names, descriptionFile.c_str());
+}
+
+void PluginFixture::FinishPlugin() {
+  if (!plugin) return;
+  plugin->Finish();
+  plugin = nullptr;
+  thePlugin = nullptr;
+  theCurrentPlugin = nullptr;
+}
+
+std::string PluginFixture::WriteProject(const std::string& name, const std::string& body) {
+  return dir.Write(name,
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PelkProject>\n" + body + "</PelkProject>\n");
+}
+
+}  // namespace pelktest

@@ -1,0 +1,109 @@
+#include "test_chip.h"
+
+#include <cstring>
+
+#include "framework/host_queries.h"
+#include "framework/plugin_entry.h"
+#include "framework/xml_reader.h"
+#include "model/ormel/mpcore.h"
+
+namespace pelktest {
+
+using boost::property_tree::ptree;
+
+void TestChipSettings::ParseConfigurations(const ptree& tree) {
+  const auto* plugin = dynamic_cast<const CPelkVrlCpuBase*>(thePlugin);
+  chipRecord.Clear();
+  if (!LoadChip(plugin ? plugin->GetChipName().GetString() : "", *this, tree.get_child("chips", GetEmptyTree())))
+    chipRecord.SetDefaultPeripherals();
+  for (const ptree::value_type& child : tree.get_child("Configurations", GetEmptyTree())) {
+    if (child.first != "Category" || child.second.get<std::string>("<xmlattr>.name", "") != "MPCore")
+      continue;
+    auto* mpcore = new ORMEL::CQRINOrmelMPCore;
+    try {
+      mpcore->Parse(child, this);
+    } catch (...) {
+      delete mpcore;
+      throw;
+    }
+    if (!AddChild(std::make_pair(mpcore->GetName(), static_cast<ORMEL::CQRINOrmelElement*>(mpcore))))
+      delete mpcore;
+  }
+}
+
+void TestChipConfigs::Clear() {
+  CCortexARConfigs::Clear();
+  partValue = 0;
+}
+
+bool TestChipConfigs::LoadChipPart(const ptree& cpu) {
+  partValue = cpu.get<int>("TestPart.<xmlattr>.value", 0);
+  return true;
+}
+
+bool TestChipConfigs::SaveChipPart(ptree& cpu, const char* flavour) {
+  cpu.add_child("TestPart", ptree()).put("<xmlattr>.value", partValue);
+  lastFlavour = flavour ? flavour : "";
+  return true;
+}
+
+void TestChipDocument::CreateModel() {
+  auto* chipSettings = new TestChipSettings;
+  settings = chipSettings;
+  configs = new TestChipConfigs(chipSettings);
+}
+
+bool TestChipDocument::LoadSettingsFile(const char* settingsPath) {
+  if (!CCortexARDocument::LoadSettingsFile(settingsPath)) return false;
+  return Settings()->LoadExtraFile(settingsPath);
+}
+
+int TestChipDocument::Generate(const char* outputDir, QRINpLogCallback log) {
+  const std::string text = std::string(outputDir) + " :generated";
+  QRINpLogRecord record{QRINP_LOG_RESULT, 0, static_cast<int32_t>(text.size()), text.c_str()};
+  log(&record);
+  return 1;
+}
+
+int TestChipDocument::AuxStep(uint32_t, QRINpLogCallback) { return 1; }
+
+bool TestChipDocument::AuxCheck(uint32_t value, QRINpLogCallback) { return value != 0; }
+
+bool TestChipDocument::Check(QRINpLogCallback log) {
+  if (!checkAnswer) {
+    static const char kText[] = "test chip: check failed";
+    QRINpLogRecord record{QRINP_LOG_ERROR, 0, static_cast<int32_t>(std::strlen(kText)), kText};
+    log(&record);
+  }
+  return checkAnswer;
+}
+
+int TestChipDocument::GetParam(const char* name, int type, int index, int reserved, void* value,
+                               const void* requester) {
+  if (IsOwnRequester(requester)) return 0;
+  if (GetCpuParam(name, type, index, reserved, value)) return 1;
+  if (GetExtraParam(name, type, index, reserved, value)) return 1;
+  QRINpParamQuery query{name, type, index, reserved, value, requester};
+  return ForwardParamQueryToHost(query);
+}
+
+int TestChipDocument::QueryPeripheral(QRINpPeriphQuery*) { return periphAnswer; }
+
+TestChipPlugin::TestChipPlugin() {
+  m_identifier = "{8A0C52E4-7F31-4C55-9D0B-TESTCHIP0001}";
+  CreateDocument();
+}
+
+TestChipPlugin::~TestChipPlugin() { DeleteDocument(); }
+
+void TestChipPlugin::CreateDocument() {
+  m_document = new TestChipDocument;
+  m_document->CreateModel();
+}
+
+void TestChipPlugin::DeleteDocument() {
+  delete m_document;
+  m_document = nullptr;
+}
+
+}  // namespace pelktest

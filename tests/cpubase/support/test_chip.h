@@ -1,0 +1,64 @@
+// A minimal chip on the Cortex-A/R base, for tests only: settings that read
+// the chip entry and the MPCore category, a configuration with one chip part
+// element, a document that records what the verbs asked of it, and the
+// plug-in class.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cpubase/cortex_ar_configs.h"
+#include "cpubase/cortex_ar_document.h"
+#include "cpubase/cortex_ar_settings.h"
+#include "cpubase/cpu_plugin_base.h"
+
+namespace pelktest {
+
+class TestChipSettings : public CCortexARSettings {
+ public:
+  void ParseConfigurations(const boost::property_tree::ptree& tree) override;
+};
+
+// Adds <TestPart value="..."/> as its chip part.
+class TestChipConfigs : public CCortexARConfigs {
+ public:
+  explicit TestChipConfigs(CCortexARSettings* settings) : CCortexARConfigs(settings) {}
+  void Clear() override;
+  bool LoadChipPart(const boost::property_tree::ptree& cpu) override;
+  bool SaveChipPart(boost::property_tree::ptree& cpu, const char* flavour) override;
+
+  int partValue = 0;
+  std::string lastFlavour;
+};
+
+class TestChipDocument : public CCortexARDocument {
+ public:
+  void CreateModel() override;
+  bool LoadSettingsFile(const char* settingsPath) override;
+  int Generate(const char* outputDir, QRINpLogCallback log) override;
+  int AuxStep(uint32_t value, QRINpLogCallback log) override;
+  bool AuxCheck(uint32_t value, QRINpLogCallback log) override;
+  bool Check(QRINpLogCallback log) override;
+  // Core keys, then the extra key, then the host.
+  int GetParam(const char* name, int type, int index, int reserved, void* value,
+               const void* requester) override;
+  int QueryPeripheral(QRINpPeriphQuery* query) override;
+
+  TestChipSettings* Settings() const { return static_cast<TestChipSettings*>(settings); }
+  TestChipConfigs* Configs() const { return static_cast<TestChipConfigs*>(configs); }
+
+  bool checkAnswer = true;
+  int periphAnswer = 5;
+};
+
+class TestChipPlugin : public CPelkVrlCpuBase {
+ public:
+  TestChipPlugin();
+  ~TestChipPlugin() override;
+  void CreateDocument() override;
+  void DeleteDocument() override;
+
+  TestChipDocument* Document() const { return static_cast<TestChipDocument*>(m_document); }
+};
+
+}  // namespace pelktest
