@@ -2,8 +2,10 @@
 // library, queries answered by its document and by the host, and the log
 // records the host receives.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +98,43 @@ TEST_F(Generation, SecondRunLeavesUpToDateCopiesAlone) {
   m_host.Api().Generate(m_out.c_str());
   EXPECT_EQ(m_host.LogLines().back().logText, m_out + "/startup.S :成功");
   EXPECT_EQ(ReadText(m_out + "/startup.S"), "edited by hand\n");
+}
+
+// The pelk-host command, run as a separate process; answers its exit status
+// and standard output.
+int RunPelkHostCommand(const std::string& arguments, std::string& output) {
+  const std::string command = std::string(PELK_TREE_DIR) + "/bin/pelk-host " + arguments + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GenerationCommand, PelkHostGenerateWritesFilesAndPrintsTheLog) {
+  ScratchDir dir;
+  dir.Write("cfg/Vorel/fixture/startup.S", "_start: b main\n");
+  const std::string out = dir.path() + "/out";
+  std::filesystem::create_directories(out);
+  std::string output;
+  const int status = RunPelkHostCommand(
+      std::string("--plugin ") + PELK_SCRIPT_FIXTURE + " --root " + dir.path() + " --config " + dir.path() +
+          "/cfg --param CFG_HOST_TICK=250" + " --param 'CFG_HOST_TEXT=via command' generate " + out,
+      output);
+  EXPECT_EQ(status, 1);  // one script of the list fails
+  EXPECT_NE(output.find(out + "/params.h :成功\n" + out + "/bits.h :成功\n" + out + "/broken.c :失敗\n\t"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("gen/broken.c.lua:2: no UART clock given\n" + out + "/startup.S :成功\n"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("generate: 0 (with failures)"), std::string::npos) << output;
+  const std::string params = ReadText(out + "/params.h");
+  EXPECT_NE(params.find("#define HOST_TICK 250\n"), std::string::npos) << params;
+  EXPECT_NE(params.find("#define HOST_TEXT \"via command\"\n"), std::string::npos) << params;
+  EXPECT_EQ(ReadText(out + "/startup.S"), "_start: b main\n");
 }
 
 }  // namespace
