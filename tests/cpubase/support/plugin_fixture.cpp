@@ -8,52 +8,6 @@
 
 namespace pelktest {
 
-const char kTestChips[] = R"(<?xml version="1.0"?>
-<chips vendor="Pelk">
-  <chip name="TC1" ormel_file="tc1.ormel.xml">
-    <targets>
-      <target name="EVB" init-project="init/tc1_evb.pkx"/>
-      <target name="-"/>
-    </targets>
-  </chip>
-  <chip name="TC2" ormel_file="missing.ormel.xml"/>
-</chips>
-)";
-
-const char kTestSettings[] = R"(<?xml version="1.0"?>
-<Settings>
-  <Identity fileversion="1.0"/>
-  <chips>
-    <chip name="TC1"><peripheral uart="2" gpio="0" ether="1"/></chip>
-  </chips>
-  <Configurations>
-    <Category name="MPCore">
-      <Category name="Core0" CoreName="Core0" CoreID="4" Dir="core0">
-        <Parameter symbol="CFG_INTNO">
-          <SpinBox name="IDC_ED_INTNO" lower="32" upper="191" pos="32"><Accel sec="0" inc="2"/></SpinBox>
-        </Parameter>
-        <Parameter symbol="CFG_IMASK">
-          <SpinBox name="IDC_ED_IMASK" lower="16" upper="240" pos="224"><Accel sec="0" inc="16"/></SpinBox>
-        </Parameter>
-        <Parameter symbol="CFG_LOWPOWER_SLEEP">
-          <CheckBox name="IDC_CHK_SLEEP" enable="true" checked="true"/>
-        </Parameter>
-      </Category>
-      <Category name="Core1" CoreName="Core1" CoreID="5" Dir="core1"/>
-    </Category>
-  </Configurations>
-  <SourceGeneration>
-    <Common>
-      <ScriptFiles><file>script/a.c.lua</file></ScriptFiles>
-      <CopyFiles><file>$(PELK_CFG)/x.h</file></CopyFiles>
-      <ScriptFiles><file>script/b.c.lua</file></ScriptFiles>
-    </Common>
-    <Extra dir="extra"><ScriptFiles><file>script/e.lua</file></ScriptFiles></Extra>
-    <Core0><ScriptFiles><file>script/core.lua</file></ScriptFiles></Core0>
-  </SourceGeneration>
-</Settings>
-)";
-
 std::vector<SentMessage> RecordingFrame::Of(UINT code) const {
   std::vector<SentMessage> found;
   for (const SentMessage& m : messages)
@@ -100,8 +54,9 @@ LRESULT RecordingFrame::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 void PluginFixture::SetUp() {
   PelkClearMessageBoxes();
   ASSERT_TRUE(frame.Create("host", RECT{0, 0, 640, 480}));
-  dir.Write("cfg/chips.xml", kTestChips);
-  settingsFile = dir.Write("cfg/tc1.ormel.xml", kTestSettings);
+  const std::string data = std::string(PELK_TEST_DATA_DIR) + "/cpubase/cfg/";
+  dir.Write("cfg/chips.xml", ReadFile(data + "chips.xml"));
+  settingsFile = dir.Write("cfg/tc1.ormel.xml", ReadFile(data + "tc1.ormel.xml"));
   AfxInitExtensionModule(GetPluginExtensionModule(), GetPluginModuleHandle());
 }
 

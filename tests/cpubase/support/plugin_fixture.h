@@ -38,12 +38,10 @@ class RecordingFrame : public CFrameWnd {
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The settings file of the test chip TC1: two cores, source lists.
-extern const char kTestSettings[];
-extern const char kTestChips[];
-
 class PluginFixture : public ::testing::Test {
  protected:
+  // A folder with the test chip's chip description and settings files
+  // (tests/data/cpubase/cfg) under cfg/.
   void SetUp() override;
   void TearDown() override;
 

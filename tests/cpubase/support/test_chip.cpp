@@ -14,7 +14,8 @@ using boost::property_tree::ptree;
 void TestChipSettings::ParseConfigurations(const ptree& tree) {
   const auto* plugin = dynamic_cast<const CPelkVrlCpuBase*>(thePlugin);
   chipRecord.Clear();
-  if (!LoadChip(plugin ? plugin->GetChipName().GetString() : "", *this, tree.get_child("chips", GetEmptyTree())))
+  if (!LoadChip(plugin ? plugin->GetChipName().GetString() : "", *this,
+                tree.get_child("chips", GetEmptyTree())))
     chipRecord.SetDefaultPeripherals();
   for (const ptree::value_type& child : tree.get_child("Configurations", GetEmptyTree())) {
     if (child.first != "Category" || child.second.get<std::string>("<xmlattr>.name", "") != "MPCore")
@@ -65,17 +66,22 @@ int TestChipDocument::Generate(const char* outputDir, QRINpLogCallback log) {
   return 1;
 }
 
-int TestChipDocument::AuxStep(uint32_t, QRINpLogCallback) { return 1; }
+// The auxiliary step stores its value as the chip part, so that tests can
+// change what a save writes.
+int TestChipDocument::AuxStep(uint32_t value, QRINpLogCallback) {
+  Configs()->partValue = static_cast<int>(value);
+  return 1;
+}
 
 bool TestChipDocument::AuxCheck(uint32_t value, QRINpLogCallback) { return value != 0; }
 
 bool TestChipDocument::Check(QRINpLogCallback log) {
-  if (!checkAnswer) {
+  if (!checkAnswer || Configs()->cores.empty()) {
     static const char kText[] = "test chip: check failed";
     QRINpLogRecord record{QRINP_LOG_ERROR, 0, static_cast<int32_t>(std::strlen(kText)), kText};
     log(&record);
   }
-  return checkAnswer;
+  return checkAnswer && !Configs()->cores.empty();
 }
 
 int TestChipDocument::GetParam(const char* name, int type, int index, int reserved, void* value,
@@ -83,6 +89,10 @@ int TestChipDocument::GetParam(const char* name, int type, int index, int reserv
   if (IsOwnRequester(requester)) return 0;
   if (GetCpuParam(name, type, index, reserved, value)) return 1;
   if (GetExtraParam(name, type, index, reserved, value)) return 1;
+  if (name && std::strcmp(name, "CFG_TEST_PART") == 0 && value) {
+    *static_cast<int32_t*>(value) = Configs()->partValue;
+    return 1;
+  }
   QRINpParamQuery query{name, type, index, reserved, value, requester};
   return ForwardParamQueryToHost(query);
 }

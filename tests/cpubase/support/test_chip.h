@@ -39,7 +39,7 @@ class TestChipDocument : public CCortexARDocument {
   int AuxStep(uint32_t value, QRINpLogCallback log) override;
   bool AuxCheck(uint32_t value, QRINpLogCallback log) override;
   bool Check(QRINpLogCallback log) override;
-  // Core keys, then the extra key, then the host.
+  // Core keys, the extra key, "CFG_TEST_PART" (the chip part), then the host.
   int GetParam(const char* name, int type, int index, int reserved, void* value,
                const void* requester) override;
   int QueryPeripheral(QRINpPeriphQuery* query) override;
@@ -47,7 +47,7 @@ class TestChipDocument : public CCortexARDocument {
   TestChipSettings* Settings() const { return static_cast<TestChipSettings*>(settings); }
   TestChipConfigs* Configs() const { return static_cast<TestChipConfigs*>(configs); }
 
-  bool checkAnswer = true;
+  bool checkAnswer = true;  // and the chip has cores
   int periphAnswer = 5;
 };
 
