@@ -15,6 +15,7 @@ class CommandTest : public PluginFixture {
     PluginFixture::SetUp();
     StartPlugin();
     plugin->NewProject(0);
+    frame.messages.clear();
   }
 };
 

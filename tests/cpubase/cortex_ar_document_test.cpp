@@ -15,6 +15,7 @@ class CortexARDocumentTest : public PluginFixture {
     StartPlugin("TC1", "EVB", language, styleSheet);
     plugin->NewProject(0);
     ASSERT_EQ(Configs().cores.size(), 2u);
+    frame.messages.clear();
   }
   int Ask(const char* key, int index, int32_t& value) {
     return Document()->GetCpuParam(key, QRINP_PARAM_TEXT_MAX, index, 99, &value);

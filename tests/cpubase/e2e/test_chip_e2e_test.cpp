@@ -128,6 +128,40 @@ TEST(TestChipThroughPelkHost, XmlSaveCopiesTheStyleSheetBesideTheProject) {
   EXPECT_EQ(pelktest::ReadFile(dir.File("style.xsl")), pelktest::ReadFile(kConfig + "/style.xsl"));
 }
 
+// The handler names travel both ways: declared from the plug-in's part,
+// held and saved by the host, and taken back from the host's objects.
+TEST(TestChipThroughPelkHost, ExceptionHandlersAreExchangedWithTheHost) {
+  pelktest::TempDir dir;
+  const std::string start = dir.Write(
+      "a.pkx",
+      "<PelkProject><CPU><MPCore><Core id=\"Core0\"><Exception no=\"2\" type=\"SVC\" hdr=\"svc_handler\"/>"
+      "<Exception no=\"3\" type=\"Prefetch abort\"/></Core></MPCore></CPU></PelkProject>");
+  const std::string saved = dir.File("b.pkx");
+  Result r = Host({"open", start, "objects", "save", saved});
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(Contains(r.out, "Exception core 0: ")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "hdr=\"svc_handler\"")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "Exception core 1: ")) << r.out;  // no handler named there
+
+  // Drop the name from the plug-in's part: it comes back from the host's.
+  boost::property_tree::ptree tree;
+  boost::property_tree::read_xml(saved, tree, boost::property_tree::xml_parser::trim_whitespace);
+  for (auto& core : tree.get_child("PelkProject.CPU.MPCore"))
+    for (auto& exception : core.second)
+      if (exception.first == "Exception") exception.second.put("<xmlattr>.hdr", "");
+  boost::property_tree::write_xml(saved, tree);
+  const std::string again = dir.File("c.pkx");
+  r = Host({"open", saved, "save", again});
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  boost::property_tree::ptree result;
+  boost::property_tree::read_xml(again, result);
+  std::string handler;
+  for (const auto& exception : result.get_child("PelkProject.CPU.MPCore.Core"))
+    if (exception.first == "Exception" && exception.second.get<int>("<xmlattr>.no", 0) == 2)
+      handler = exception.second.get<std::string>("<xmlattr>.hdr", "");
+  EXPECT_EQ(handler, "svc_handler");
+}
+
 TEST(TestChipThroughPelkHost, GenerateLogsThroughTheHost) {
   pelktest::TempDir dir;
   const Result r = Host({"new", "generate", dir.path()});

@@ -111,6 +111,15 @@ void TestChipPlugin::CreateDocument() {
   m_document->CreateModel();
 }
 
+bool TestChipPlugin::BuildPages() {
+  CPelkVrlCpuBase::BuildPages();
+  for (size_t core = 0; core < Document()->Configs()->cores.size(); ++core) {
+    Document()->ReadExceptionHandlers(static_cast<int>(core));
+    Document()->SendExceptionHandlers(static_cast<int>(core));
+  }
+  return true;
+}
+
 void TestChipPlugin::DeleteDocument() {
   delete m_document;
   m_document = nullptr;

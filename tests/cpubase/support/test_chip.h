@@ -57,6 +57,9 @@ class TestChipPlugin : public CPelkVrlCpuBase {
   ~TestChipPlugin() override;
   void CreateDocument() override;
   void DeleteDocument() override;
+  // No pages; each core's exception handlers are exchanged with the host as a
+  // core page does when it loads: the host's names first, then declared.
+  bool BuildPages() override;
 
   TestChipDocument* Document() const { return static_cast<TestChipDocument*>(m_document); }
 };
