@@ -37,6 +37,16 @@ uintptr_t& NextHandleValue() {
   return next;
 }
 
+WindowHook& CreateHook() {
+  static WindowHook hook = nullptr;
+  return hook;
+}
+
+WindowHook& DestroyedHook() {
+  static WindowHook hook = nullptr;
+  return hook;
+}
+
 std::string FoldClassName(const char* name) {
   std::string folded(name ? name : "");
   for (char& c : folded)
@@ -44,7 +54,29 @@ std::string FoldClassName(const char* name) {
   return folded;
 }
 
+void SendDestroy(HWND hwnd) {
+  if (Window* w = FindWindowRecord(hwnd)) w->destroying = true;
+  SendMessageA(hwnd, WM_DESTROY, 0, 0);
+  for (HWND child : ChildrenOf(hwnd)) SendDestroy(child);
+}
+
+// WM_NCDESTROY goes to the children before their parent; afterwards the
+// record stays as a tombstone so that the handle is never handed out again.
+void FinishDestroy(HWND hwnd) {
+  for (HWND child : ChildrenOf(hwnd)) FinishDestroy(child);
+  SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) return;
+  w->destroyed = true;
+  w->children.clear();
+  w->control.reset();
+  if (DestroyedHook()) DestroyedHook()(hwnd);
+}
+
 }  // namespace
+
+void SetCreateHook(WindowHook hook) { CreateHook() = hook; }
+void SetDestroyedHook(WindowHook hook) { DestroyedHook() = hook; }
 
 Window* FindWindowRecord(HWND hwnd) {
   auto& windows = Windows();
@@ -57,6 +89,35 @@ std::vector<HWND> ChildrenOf(HWND parent) {
   Window* w = FindWindowRecord(parent);
   if (!w) return {};
   return w->children;
+}
+
+std::vector<HWND> AllWindows() {
+  std::vector<HWND> all;
+  for (auto& entry : Windows())
+    if (!entry.second->destroyed) all.push_back(entry.second->handle);
+  return all;
+}
+
+int EdgeWidth(const Window& w) {
+  int edge = 0;
+  if (w.style & WS_BORDER) edge += 1;
+  if (w.exStyle & WS_EX_CLIENTEDGE) edge += 2;
+  return edge;
+}
+
+void NotifyParentCommand(HWND control, UINT code) {
+  Window* w = FindWindowRecord(control);
+  if (!w || !w->parent) return;
+  SendMessageA(w->parent, WM_COMMAND, MAKEWPARAM(w->id, code), reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT NotifyParent(HWND control, NMHDR* header, UINT code) {
+  Window* w = FindWindowRecord(control);
+  if (!w || !w->parent) return 0;
+  header->hwndFrom = control;
+  header->idFrom = static_cast<UINT_PTR>(w->id);
+  header->code = code;
+  return SendMessageA(w->parent, WM_NOTIFY, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(header));
 }
 
 }  // namespace pelk
@@ -78,6 +139,7 @@ BOOL PelkRegisterClass(const PELK_WNDCLASSA* wc) {
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+  pelk::RegisterControlClasses();
   auto& classes = pelk::Classes();
   auto cls = classes.find(pelk::FoldClassName(className));
   if (cls == classes.end()) {
@@ -92,6 +154,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
       return nullptr;
     }
   }
+  const bool child = (style & WS_CHILD) != 0;
+  if (child && !parentRecord) {
+    SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
+    return nullptr;
+  }
 
   auto record = std::make_unique<Window>();
   const uintptr_t value = pelk::NextHandleValue();
@@ -103,14 +170,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   record->text = windowName ? windowName : "";
   record->style = style;
   record->exStyle = exStyle;
-  record->parent = parent;
-  record->id = (style & WS_CHILD) ? static_cast<int>(reinterpret_cast<intptr_t>(menuOrId)) : 0;
+  record->parent = child ? parent : nullptr;
+  record->owner = child ? nullptr : parent;
+  record->id = child ? static_cast<int>(reinterpret_cast<intptr_t>(menuOrId)) : 0;
   record->instance = instance;
   record->rect = RECT{x, y, x + width, y + height};
   record->createParam = param;
-  Window* raw = record.get();
   pelk::Windows()[value] = std::move(record);
-  if (parentRecord) parentRecord->children.push_back(hwnd);
+  if (child) parentRecord->children.push_back(hwnd);
+  if (pelk::CreateHook()) pelk::CreateHook()(hwnd);
 
   // The creation messages: a window procedure that refuses WM_NCCREATE or
   // answers -1 to WM_CREATE gets no window.
@@ -121,30 +189,29 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     DestroyWindow(hwnd);
     return nullptr;
   }
-  (void)raw;
-  return hwnd;
+  return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
+// WM_DESTROY goes to the window, then down to its children; WM_NCDESTROY goes
+// to the children first, then to the window. Windows it owns go before it.
 BOOL DestroyWindow(HWND hwnd) {
   Window* w = FindWindowRecord(hwnd);
   if (!w || w->destroying) return FALSE;
   w->destroying = true;
-  pelk::NotifyWindowDestroying(hwnd);
-  // Children first, last created first.
-  std::vector<HWND> children = w->children;
-  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyWindow(*it);
-  SendMessageA(hwnd, WM_DESTROY, 0, 0);
-  SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
-  w = FindWindowRecord(hwnd);
-  if (!w) return TRUE;
-  if (Window* parent = FindWindowRecord(w->parent)) {
-    auto& siblings = parent->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+  for (HWND other : pelk::AllWindows()) {
+    Window* o = FindWindowRecord(other);
+    if (o && o->owner == hwnd) DestroyWindow(other);
   }
-  // The record stays as a tombstone so that the handle value is never handed
-  // out again and a stale handle is reliably not a window.
-  w->destroyed = true;
-  w->children.clear();
+  pelk::NotifyWindowDestroying(hwnd);
+  pelk::SendDestroy(hwnd);
+  w = FindWindowRecord(hwnd);
+  if (w) {
+    if (Window* parent = FindWindowRecord(w->parent)) {
+      auto& siblings = parent->children;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+    }
+  }
+  pelk::FinishDestroy(hwnd);
   return TRUE;
 }
 
@@ -175,6 +242,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
     default:
       return 0;
   }
@@ -183,6 +253,20 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 HWND GetParent(HWND hwnd) {
   Window* w = FindWindowRecord(hwnd);
   return w ? w->parent : nullptr;
+}
+
+HWND GetAncestor(HWND hwnd, UINT flags) {
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) return nullptr;
+  if (flags == GA_PARENT) return w->parent;
+  while (w->parent) w = FindWindowRecord(w->parent);
+  return w->handle;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+  for (HWND p = GetParent(hwnd); p; p = GetParent(p))
+    if (p == parent) return TRUE;
+  return FALSE;
 }
 
 LONG GetWindowLongA(HWND hwnd, int index) {
@@ -241,5 +325,53 @@ int GetClassNameA(HWND hwnd, LPSTR buffer, int size) {
   buffer[n] = '\0';
   return static_cast<int>(n);
 }
+
+HWND GetWindow(HWND hwnd, UINT relation) {
+  Window* w = FindWindowRecord(hwnd);
+  if (!w) return nullptr;
+  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
+  if (relation == GW_OWNER) return w->owner;
+  Window* parent = FindWindowRecord(w->parent);
+  if (!parent) return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? hwnd : nullptr;
+  const auto& siblings = parent->children;
+  auto it = std::find(siblings.begin(), siblings.end(), hwnd);
+  switch (relation) {
+    case GW_HWNDFIRST:
+      return siblings.front();
+    case GW_HWNDLAST:
+      return siblings.back();
+    case GW_HWNDNEXT:
+      return (it == siblings.end() || it + 1 == siblings.end()) ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+      return (it == siblings.begin() || it == siblings.end()) ? nullptr : *(it - 1);
+    default:
+      return nullptr;
+  }
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+  for (HWND child : pelk::ChildrenOf(dialog))
+    if (FindWindowRecord(child)->id == id) return child;
+  return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+  Window* w = FindWindowRecord(hwnd);
+  return w ? w->id : 0;
+}
+
+BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
+  if (!IsWindow(hwnd)) return FALSE;
+  return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE : FALSE;
+}
+
+int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  return static_cast<int>(
+      SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLengthA(HWND hwnd) { return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
 
 }  // extern "C"

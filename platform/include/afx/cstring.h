@@ -11,7 +11,8 @@ class PELK_PLATFORM_API CString {
  public:
   CString() = default;
   CString(const char* text) : m_text(text ? text : "") {}
-  CString(const char* text, int length) : m_text(text ? std::string(text, length > 0 ? length : 0) : std::string()) {}
+  CString(const char* text, int length)
+      : m_text(text ? std::string(text, length > 0 ? length : 0) : std::string()) {}
   CString(char ch, int repeat = 1) : m_text(repeat > 0 ? repeat : 0, ch) {}
   CString(const std::string& text) : m_text(text) {}
   CString(std::string&& text) : m_text(std::move(text)) {}

@@ -93,6 +93,7 @@ struct POINT {
   LONG x;
   LONG y;
 };
+typedef POINT* LPPOINT;
 struct SIZE {
   LONG cx;
   LONG cy;

@@ -180,6 +180,8 @@ struct WINDOWPOS {
 #define CB_SETITEMDATA 0x0151
 #define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
+// Stand-in: a person picks item wParam (focus, select, CBN_SELCHANGE, CBN_SELENDOK).
+#define PELK_CB_USERPICK (WM_USER + 0x7A00)
 #define CBN_ERRSPACE (-1)
 #define CBN_SELCHANGE 1
 #define CBN_DBLCLK 2
@@ -218,6 +220,8 @@ struct WINDOWPOS {
 #define UDM_GETPOS32 (WM_USER + 114)
 #define UDN_FIRST (0U - 721)
 #define UDN_DELTAPOS (UDN_FIRST - 1)
+// Stand-in: a person clicks the up (wParam TRUE) or down arrow.
+#define PELK_UDM_USERCLICK (WM_USER + 0x7A01)
 struct UDACCEL {
   UINT nSec;
   UINT nInc;
@@ -277,7 +281,10 @@ typedef NMUPDOWN* LPNMUPDOWN;
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
 #define LVM_GETSELECTIONMARK (LVM_FIRST + 66)
 #define LVM_SETSELECTIONMARK (LVM_FIRST + 67)
-#define LVM_GETCOLUMNCOUNT_PELK (LVM_FIRST + 200)  // stand-in only: number of columns
+// Stand-in only: the number of columns; a person clicks row wParam (-1: empty
+// space), twice when lParam is TRUE.
+#define LVM_GETCOLUMNCOUNT_PELK (LVM_FIRST + 200)
+#define PELK_LVM_USERCLICK (LVM_FIRST + 201)
 struct LVITEMA {
   UINT mask;
   int iItem;
@@ -339,6 +346,8 @@ struct NMLISTVIEW {
 #define TCN_FIRST (0U - 550)
 #define TCN_SELCHANGE (TCN_FIRST - 1)
 #define TCN_SELCHANGING (TCN_FIRST - 2)
+// Stand-in: a person clicks tab wParam; answers TRUE when it became current.
+#define PELK_TCM_USERSELECT (TCM_FIRST + 200)
 struct TCITEMA {
   UINT mask;
   DWORD dwState;
@@ -360,6 +369,9 @@ typedef TCITEMA TCITEM;
 #define TTM_GETTEXTA (WM_USER + 11)
 #define TTM_UPDATETIPTEXTA (WM_USER + 12)
 #define TTM_GETTOOLCOUNT (WM_USER + 13)
+// Stand-in queries: whether the tooltip is active; how many messages were relayed.
+#define PELK_TTM_GETACTIVE (WM_USER + 0x7A02)
+#define PELK_TTM_GETRELAYCOUNT (WM_USER + 0x7A03)
 struct TOOLINFOA {
   UINT cbSize;
   UINT uFlags;
@@ -442,11 +454,25 @@ PELK_PLATFORM_API BOOL MakeSureDirectoryPathExists(LPCSTR path);
 // Registers the stand-in's controls (done once, at load time).
 PELK_PLATFORM_API void InitCommonControls(void);
 
+// What a creator changes when it instantiates a dialog template.
+struct PelkDialogOverrides {
+  DWORD removeStyle;
+  DWORD addStyle;
+  DWORD addExStyle;
+  BOOL useRect;  // place the dialog at rect instead of the template's position and size
+  RECT rect;
+  int id;  // control identifier of a child dialog
+};
+
 // Instantiates a dialog template: a window of the dialog class with every
-// item created in template order. Sends WM_INITDIALOG (lParam = initParam)
-// when sendInit. Style WS_CHILD makes a child of parent; otherwise parent is
-// the owner.
+// item created in template order (positions in dialog units), then
+// WM_INITDIALOG (lParam = initParam). A WS_CHILD dialog is a child of parent;
+// otherwise parent is its owner. Null when the dialog or an item cannot be
+// created.
 PELK_PLATFORM_API HWND PelkCreateDialogFromTemplate(const struct PelkDialogTemplate* dialogTemplate,
-                                                    HWND parent, HINSTANCE instance, LPARAM initParam);
+                                                    HWND parent, LPARAM initParam,
+                                                    const PelkDialogOverrides* overrides);
+// The default push button of a dialog: its DM_GETDEFID identifier, or IDOK.
+PELK_PLATFORM_API int PelkDefaultButtonId(HWND dialog);
 
 }  // extern "C"

@@ -1,7 +1,0 @@
-#include "platform_internal.h"
-
-namespace pelk {
-
-void NotifyWindowDestroying(HWND) {}
-
-}  // namespace pelk
