@@ -16,7 +16,8 @@ std::string GpioFile(const std::string& configurations) {
 TEST(GpioSettings, PortsPinsAndFunctionListsOfTheSampleFile) {
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(SampleDataPath("cfg/Vorel/Cpu/TZ2100/TZ2100_gpio.ormel.xml").c_str()));
-  const char* keys[] = {"GPIO0_1", "GPIO0_2", "GPIO1_1", "GPIO1_2", "GPIO2_1", "GPIO2_2", "GPIO3_1", "GPIO3_2"};
+  const char* keys[] = {"GPIO0_1", "GPIO0_2", "GPIO1_1", "GPIO1_2",
+                        "GPIO2_1", "GPIO2_2", "GPIO3_1", "GPIO3_2"};
   for (int i = 0; i < 8; ++i) {
     ORMEL::COrmelPort* port = settings.GetPort(i);
     ASSERT_NE(port, nullptr) << i;
@@ -36,10 +37,14 @@ TEST(GpioSettings, PortsPinsAndFunctionListsOfTheSampleFile) {
     ORMEL::CQRINOrmelElement* element;
     const char* symbol;
     const char* combo;
-  } choices[] = {{settings.GetPdr(), "CFG_PDR", "IDC_CB_DIR"},        {settings.GetPcr(), "CFG_PCR", "IDC_CB_PCR"},
-                 {settings.GetPodr(), "CFG_PODR", "IDC_CB_OUTPUT"},   {settings.GetIen(), "CFG_IEN", "IDC_CB_IEN"},
-                 {settings.GetCdsCtl(), "CFG_CDS_CTL", "IDC_CB_CDS_CTL"}, {settings.GetImask(), "CFG_IMASK", "IDC_CB_IMASK"},
-                 {settings.GetIntev(), "CFG_INTEV", "IDC_CB_INTEV"},  {settings.GetIntse(), "CFG_INTSE", "IDC_CB_INTSE"},
+  } choices[] = {{settings.GetPdr(), "CFG_PDR", "IDC_CB_DIR"},
+                 {settings.GetPcr(), "CFG_PCR", "IDC_CB_PCR"},
+                 {settings.GetPodr(), "CFG_PODR", "IDC_CB_OUTPUT"},
+                 {settings.GetIen(), "CFG_IEN", "IDC_CB_IEN"},
+                 {settings.GetCdsCtl(), "CFG_CDS_CTL", "IDC_CB_CDS_CTL"},
+                 {settings.GetImask(), "CFG_IMASK", "IDC_CB_IMASK"},
+                 {settings.GetIntev(), "CFG_INTEV", "IDC_CB_INTEV"},
+                 {settings.GetIntse(), "CFG_INTSE", "IDC_CB_INTSE"},
                  {settings.GetIntbe(), "CFG_INTBE", "IDC_CB_INTBE"}};
   for (const Choice& c : choices) {
     ASSERT_NE(c.element, nullptr) << c.symbol;
@@ -55,12 +60,13 @@ TEST(GpioSettings, PortsPinsAndFunctionListsOfTheSampleFile) {
 TEST(GpioSettings, DuplicatePinKeepsPositionsSoFunctionListsFollowThem) {
   TempFolder folder;
   const std::string path = folder.Write(
-      "gpio.xml", GpioFile("<Category name='GPIO0_1'>"
-                           "<Pin symbol='CFG_P_0'><ComboBox name='IDC_CB_FUNC0'><Item data='a'/></ComboBox></Pin>"
-                           "<Pin symbol='CFG_P_0'><ComboBox name='IDC_CB_FUNC1'><Item data='b'/></ComboBox></Pin>"
-                           "<Pin symbol='CFG_P_1'><ComboBox name='IDC_CB_FUNC1'><Item data='wrong'/></ComboBox>"
-                           "<ComboBox name='IDC_CB_FUNC2'><Item data='c'/></ComboBox></Pin>"
-                           "</Category>"));
+      "gpio.xml",
+      GpioFile("<Category name='GPIO0_1'>"
+               "<Pin symbol='CFG_P_0'><ComboBox name='IDC_CB_FUNC0'><Item data='a'/></ComboBox></Pin>"
+               "<Pin symbol='CFG_P_0'><ComboBox name='IDC_CB_FUNC1'><Item data='b'/></ComboBox></Pin>"
+               "<Pin symbol='CFG_P_1'><ComboBox name='IDC_CB_FUNC1'><Item data='wrong'/></ComboBox>"
+               "<ComboBox name='IDC_CB_FUNC2'><Item data='c'/></ComboBox></Pin>"
+               "</Category>"));
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(path.c_str()));
   ORMEL::COrmelPort* port = settings.GetPort(0);
@@ -89,9 +95,9 @@ TEST(GpioSettings, SupselAndResetForms) {
                {"supsel=' 17' reset='3x'", 17, 3}};
   for (const Case& c : cases) {
     TempFolder folder;
-    const std::string path = folder.Write(
-        "gpio.xml", GpioFile(std::string("<Category name='GPIO1_2'><Pin symbol='CFG_P_0' ") + c.attributes +
-                             "/></Category>"));
+    const std::string path =
+        folder.Write("gpio.xml", GpioFile(std::string("<Category name='GPIO1_2'><Pin symbol='CFG_P_0' ") +
+                                          c.attributes + "/></Category>"));
     CGPIOSettings settings;
     ASSERT_TRUE(settings.LoadFile(path.c_str()));
     ORMEL::COrmelPort* port = settings.GetPort(3);
@@ -122,7 +128,8 @@ TEST(GpioSettings, ReadingStopsAtANamelessCategoryKeepingWhatCameBefore) {
   TempFolder folder;
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(
-      folder.Write("gpio.xml", GpioFile("<Category name='GPIO0_1'/><Category/><Category name='GPIO0_2'/>")).c_str()));
+      folder.Write("gpio.xml", GpioFile("<Category name='GPIO0_1'/><Category/><Category name='GPIO0_2'/>"))
+          .c_str()));
   EXPECT_NE(settings.GetPort(0), nullptr);
   EXPECT_EQ(settings.GetPort(1), nullptr);
 }
@@ -131,8 +138,10 @@ TEST(GpioSettings, SecondLoadReplacesAndAFailedLoadKeeps) {
   TempFolder folder;
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(
-      folder.Write("a.xml", GpioFile("<Category name='GPIO2_2'/><Category name='PDR'><Parameter symbol='CFG_PDR'>"
-                                     "<ComboBox name='IDC_CB_DIR'/></Parameter></Category>"))
+      folder
+          .Write("a.xml",
+                 GpioFile("<Category name='GPIO2_2'/><Category name='PDR'><Parameter symbol='CFG_PDR'>"
+                          "<ComboBox name='IDC_CB_DIR'/></Parameter></Category>"))
           .c_str()));
   EXPECT_NE(settings.GetPort(5), nullptr);
   EXPECT_NE(settings.GetPdr(), nullptr);

@@ -1,4 +1,12 @@
+#include "framework/plugin_entry.h"
 #include "gpio_ports.h"
+#include "tz2k_settings.h"
 
-// Until the chip document exists the plug-in has no chip settings.
-int GetSavedGpioPortCount() { return 0; }
+int GetSavedGpioPortCount() {
+  const CQRINpApp* app = GetPluginApp();
+  const CQRINpDocument* document = app ? app->m_document : nullptr;
+  const auto* settings =
+      document ? dynamic_cast<const CTZ2kSettings*>(const_cast<CQRINpDocument*>(document)->GetSettings())
+               : nullptr;
+  return settings ? settings->GetPeripheralCount("gpio") : 0;
+}

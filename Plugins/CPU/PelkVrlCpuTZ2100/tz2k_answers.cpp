@@ -1,0 +1,185 @@
+// The TZ2100's parameter answers: CPU, interrupt controller, timer, UART and
+// GPIO keys, each answered from the configuration or the settings.
+#include <cstring>
+
+#include "cpubase/cpu_plugin_base.h"
+#include "framework/plugin_entry.h"
+#include "model/ormel/cortex_a.h"
+#include "model/ormel/mpcore.h"
+#include "param_answer.h"
+#include "pin_descriptor.h"
+#include "priority_bits.h"
+#include "tz2k_configs.h"
+#include "tz2k_document.h"
+#include "tz2k_settings.h"
+
+namespace {
+
+bool Is(const char* name, const char* key) { return std::strcmp(name, key) == 0; }
+
+int AnswerInt(int type, void* value, int32_t answer) {
+  WriteIntAnswer(type, value, answer);
+  return 1;
+}
+
+int AnswerText(int type, void* value, const char* answer) {
+  WriteTextAnswer(type, value, answer);
+  return 1;
+}
+
+}  // namespace
+
+int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserved, void* value) {
+  // The family writes its integers directly; take them here and write them
+  // in the form the query asks for.
+  int32_t family = 0;
+  if (CCortexARDocument::GetCpuParam(name, QRINP_PARAM_INT, index, reserved, &family) == 1)
+    return AnswerInt(type, value, family);
+
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  const ORMEL::CQRINOrmelMPCore* mpcore = chip ? chip->GetMPCore() : nullptr;
+  const int coreCount = mpcore ? mpcore->GetCoreCount() : 0;
+  if (Is(name, "CFG_CPUID")) return AnswerInt(type, value, 2100);
+  if (Is(name, "CFG_CPU_TARGET")) {
+    const auto* plugin = dynamic_cast<const CPelkVrlCpuBase*>(thePlugin);
+    return AnswerText(type, value, plugin ? plugin->GetTargetName().GetString() : "");
+  }
+  if (Is(name, "CFG_CPU_CORE_COUNT")) return AnswerInt(type, value, coreCount);
+  if (Is(name, "CFG_CPU_CORE_DIR")) return AnswerText(type, value, "");
+  const bool coreKey = Is(name, "CFG_CPU_COREID") || Is(name, "CFG_CPU_CORE");
+  if (!coreKey) return 0;
+  // An index that names no core is no query of these keys.
+  if (index < 0 || index >= coreCount) return 0;
+  if (Is(name, "CFG_CPU_COREID")) return AnswerInt(type, value, chip->GetCoreId(index));
+  return AnswerText(type, value, chip->GetCoreName(index));
+}
+
+int CTZ2kDocument::GetIntcParam(const char* name, int type, int, int, void* value) {
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  const int bits = config ? config->intc.bits : 0;
+  if (Is(name, "CFG_INTC_INIT")) {
+    const CTZ2kSettings* chip = GetTZ2kSettings();
+    const ORMEL::CQRINOrmelVrlINTC* category = chip ? chip->GetIntcCategory() : nullptr;
+    return AnswerText(type, value, category ? category->driver.init.GetString() : "");
+  }
+  if (Is(name, "CFG_INTC_PBIT")) return AnswerInt(type, value, bits);
+  if (Is(name, "CFG_INTC_PM") || Is(name, "CFG_INTC_PMAX")) return AnswerInt(type, value, PriorityMask(bits));
+  if (Is(name, "CFG_INTC_PS")) return AnswerInt(type, value, PriorityStep(bits));
+  if (Is(name, "CFG_INTC_PMIN")) return AnswerInt(type, value, PriorityLowest(bits));
+  return 0;
+}
+
+int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* value) {
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  if (!config) return 0;
+  const CTimer& timer = config->timer;
+  if (Is(name, "CFG_TIM_USE")) return AnswerInt(type, value, timer.enable ? 1 : 0);
+  if (Is(name, "CFG_TIM_CH")) return AnswerInt(type, value, timer.channel);
+  if (Is(name, "CFG_TIM_IPL")) return AnswerInt(type, value, timer.level);
+  if (Is(name, "CFG_TIM_CLK"))
+    return AnswerInt(type, value, static_cast<int32_t>(static_cast<uint32_t>(timer.clock)));
+  if (Is(name, "CFG_TIM_INIT")) {
+    const CTZ2kSettings* chip = GetTZ2kSettings();
+    const ORMEL::CQRINOrmelVrlTimer* category = chip ? chip->GetTimerCategory() : nullptr;
+    return AnswerText(type, value, category ? category->driver.init.GetString() : "");
+  }
+  return 0;
+}
+
+int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
+  if (std::strncmp(name, "CFG_PERIPH_UART", 15) != 0 && std::strncmp(name, "CFG_UART", 8) != 0) return 0;
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  if (!config) return 0;
+  if (Is(name, "CFG_PERIPH_UART") || Is(name, "CFG_UART_COUNT"))
+    return AnswerInt(type, value, static_cast<int32_t>(config->uarts.size()));
+  if (Is(name, "CFG_UART_INIT")) {
+    const ORMEL::CQRINOrmelVrlUart* category = chip ? chip->GetUartCategory() : nullptr;
+    return AnswerText(type, value, category ? category->driver.init.GetString() : "");
+  }
+  if (Is(name, "CFG_UART_REG")) {
+    const ORMEL::CQRINOrmelVrlUart::Channel* channel = chip ? chip->GetUartChannel(index) : nullptr;
+    if (!channel) return 0;
+    return AnswerText(type, value, channel->GetUartReg());
+  }
+
+  struct IntKey {
+    const char* key;
+    int32_t (*read)(const CUart&);
+  };
+  static const IntKey kIntKeys[] = {
+      {"CFG_PERIPH_UART_USE", [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }},
+      {"CFG_UART_USE", [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }},
+      {"CFG_UART_IPL", [](const CUart& u) -> int32_t { return u.level; }},
+      {"CFG_UART_TXBUFSZ", [](const CUart& u) -> int32_t { return u.txBuffer; }},
+      {"CFG_UART_RXBUFSZ", [](const CUart& u) -> int32_t { return u.rxBuffer; }},
+      {"CFG_UART_XOFF", [](const CUart& u) -> int32_t { return u.xoff; }},
+      {"CFG_UART_XON", [](const CUart& u) -> int32_t { return u.xon; }},
+      {"CFG_UART_CLK",
+       [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }},
+      {"CFG_UART_RTRG", [](const CUart& u) -> int32_t { return u.rxTrigger; }},
+      {"CFG_UART_TTRG", [](const CUart& u) -> int32_t { return u.txTrigger; }},
+      {"CFG_UART_FIFO", [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }},
+  };
+  const bool idKey = Is(name, "CFG_PERIPH_UARTID") || Is(name, "CFG_UARTID");
+  const IntKey* intKey = nullptr;
+  for (const IntKey& k : kIntKeys)
+    if (Is(name, k.key)) intKey = &k;
+  if (!idKey && !intKey) return 0;
+  // An index that names no UART record is no query of these keys.
+  const CUart* uart = config->GetUart(index);
+  if (!uart) return 0;
+  if (idKey) return AnswerText(type, value, uart->id);
+  return AnswerInt(type, value, intKey->read(*uart));
+}
+
+int CTZ2kDocument::GetGpioParam(const char* name, int type, int index, int, void* value) {
+  if (std::strncmp(name, "CFG_GPIO_", 9) != 0) return 0;
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  if (!config) return 0;
+  if (Is(name, "CFG_GPIO_COUNT")) return AnswerInt(type, value, chip ? chip->GetPeripheralCount("gpio") : 0);
+
+  const CGPIOPortSet& ports = config->ports;
+  struct PinKey {
+    const char* key;
+    int32_t (*read)(const CGPIOPortSet&, int, int);
+  };
+  using Port = CGPIOPort;
+  static const PinKey kPinKeys[] = {
+      {"CFG_GPIO_PIN_IS_NONE",
+       [](const CGPIOPortSet& s, int m, int p) -> int32_t { return GetPinIsNone(s, m, p); }},
+      {"CFG_GPIO_PIN_BIT_INDEX",
+       [](const CGPIOPortSet& s, int m, int p) -> int32_t { return GetPinBitIndex(s, m, p); }},
+      {"CFG_GPIO_PIN_BIT",
+       [](const CGPIOPortSet& s, int m, int p) -> int32_t {
+         return static_cast<int32_t>(GetPinBit(s, m, p));
+       }},
+      {"CFG_GPIO_PIN_SHARE_INDEX",
+       [](const CGPIOPortSet& s, int m, int p) -> int32_t { return GetPinShareIndex(s, m, p); }},
+      {"CFG_GPIO_PIN_REG_INDEX",
+       [](const CGPIOPortSet& s, int m, int p) -> int32_t { return GetPinRegIndex(s, m, p); }},
+      {"CFG_GPIO_PDR", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].pdr[p]; }},
+      {"CFG_GPIO_PCR", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].pcr[p]; }},
+      {"CFG_GPIO_PODR", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].podr[p]; }},
+      {"CFG_GPIO_IEN", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].ien[p]; }},
+      {"CFG_GPIO_CDS", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].cds[p]; }},
+      {"CFG_GPIO_IMASK", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].imask[p]; }},
+      {"CFG_GPIO_INTEV", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].intev[p]; }},
+      {"CFG_GPIO_INTSE", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].intse[p]; }},
+      {"CFG_GPIO_INTBE", [](const CGPIOPortSet& s, int m, int p) -> int32_t { return s.ports[m].intbe[p]; }},
+  };
+  for (const PinKey& k : kPinKeys) {
+    if (!Is(name, k.key)) continue;
+    // Port in bits 8..15, pin in bits 0..7; the higher bits are not looked at.
+    const int port = (index >> 8) & 0xFF;
+    const int pin = index & 0xFF;
+    if (port >= CGPIOPortSet::kPortCount || pin >= Port::kPinCount) return 0;
+    return AnswerInt(type, value, k.read(ports, port, pin));
+  }
+  return 0;
+}
+
+int CTZ2kDocument::GetExtraParam(const char* name, int type, int index, int reserved, void* value) {
+  return CCortexARDocument::GetExtraParam(name, type, index, reserved, value) == 1 ? 1 : 0;
+}

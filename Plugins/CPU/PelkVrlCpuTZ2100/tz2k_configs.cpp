@@ -1,0 +1,73 @@
+#include "tz2k_configs.h"
+
+#include "framework/xml_reader.h"
+#include "tz2k_settings.h"
+
+using boost::property_tree::ptree;
+
+namespace {
+
+const ptree& ChildOrEmpty(const ptree& node, const char* key) {
+  const auto child = node.get_child_optional(ptree::path_type(key, '.'));
+  return child ? *child : GetEmptyTree();
+}
+
+}  // namespace
+
+CTZ2kConfigs::CTZ2kConfigs(CTZ2kSettings* settings) : CCortexARConfigs(settings) {}
+
+CTZ2kConfigs::~CTZ2kConfigs() = default;
+
+CTZ2kSettings* CTZ2kConfigs::GetTZ2kSettings() const { return dynamic_cast<CTZ2kSettings*>(settings); }
+
+void CTZ2kConfigs::Clear() {
+  CCortexARConfigs::Clear();
+  timer.Reset();
+  uarts.clear();
+  ports.SetDefaults();
+}
+
+void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
+  CCortexARConfigs::Init(newSettings);
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  if (!chip) return;
+  intc = chip->GetIntcDefaults();
+  timer = chip->GetTimerDefaults();
+  const int count = chip->GetPeripheralCount("uart");
+  for (int i = 0; i < count; ++i) uarts.push_back(chip->GetUartDefaults(i));
+}
+
+bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
+  intc.Load(ChildOrEmpty(cpu, "INTC"));
+  timer.Load(ChildOrEmpty(cpu, "Timer"));
+  for (const ptree::value_type& child : cpu) {
+    if (child.first != "UART") continue;
+    CUart uart;
+    if (!child.second.empty()) uart.Load(child.second);
+    uarts.push_back(uart);
+  }
+  ports.Load(ChildOrEmpty(cpu, "IO"));
+  return true;
+}
+
+bool CTZ2kConfigs::SaveChipPart(ptree& cpu, const char*) {
+  intc.Save(cpu.add_child("INTC", ptree()));
+  timer.Save(cpu.add_child("Timer", ptree()));
+  for (size_t n = 0; n < uarts.size(); ++n) {
+    ptree& node = cpu.add_child("UART", ptree());
+    node.add("<xmlattr>.name", "UART" + std::to_string(n));
+    uarts[n].Save(node);
+  }
+  ports.Save(cpu.add_child("IO", ptree()));
+  return true;
+}
+
+CUart* CTZ2kConfigs::GetUart(int channel) {
+  return channel >= 0 && channel < static_cast<int>(uarts.size()) ? &uarts[static_cast<size_t>(channel)]
+                                                                  : nullptr;
+}
+
+const CUart* CTZ2kConfigs::GetUart(int channel) const {
+  return channel >= 0 && channel < static_cast<int>(uarts.size()) ? &uarts[static_cast<size_t>(channel)]
+                                                                  : nullptr;
+}

@@ -1,0 +1,210 @@
+#include <sys/stat.h>
+
+#include "plugin_fixture.h"
+
+namespace {
+
+std::string Lists(const std::string& script, const std::string& copy) {
+  return "<ScriptFiles><file>" + script + "</file></ScriptFiles><CopyFiles><file>" + copy +
+         "</file></CopyFiles>";
+}
+
+// A settings file whose every list names one script (missing, so that its
+// record names its output path) and one existing file to copy.
+std::string GenerationSettings(const std::string& src, const std::string& extraDir) {
+  auto copy = [&](const char* name) { return src + "/" + name; };
+  const std::string chips =
+      "<chip name='TZ2100'><peripheral uart='3'/>" + std::string("<target name='EVB'><CopyFiles><file>") +
+      copy("board.h") + "</file></CopyFiles></target><target name='Other'><CopyFiles><file>" +
+      copy("other.h") + "</file></CopyFiles></target>" + "<Core name='Alpha'>" +
+      Lists("alpha_chip.c.lua", copy("alpha_chip.h")) + "</Core>" + "<Core name='Beta'>" +
+      Lists("beta_chip.c.lua", copy("beta_chip.h")) + "</Core></chip>";
+  const std::string configurations =
+      "<Category name='MPCore'><Category name='Core0' CoreName='Alpha' Dir='A'/>"
+      "<Category name='Core1' CoreName='Beta' Dir='B/deep'/></Category>"
+      "<Category name='INTC'><Driver>" +
+      Lists("intc.c.lua", copy("intc.h")) +
+      "</Driver></Category>"
+      "<Category name='Timer'><Driver>" +
+      Lists("timer.c.lua", copy("timer.h")) +
+      "</Driver></Category>"
+      "<Category name='UART'><Driver>" +
+      Lists("uart.c.lua", copy("uart.h")) + "</Driver></Category>";
+  const std::string generation = "<Common>" + Lists("common.c.lua", copy("common.h")) +
+                                 "</Common><Extra dir='" + extraDir + "'>" +
+                                 Lists("extra.c.lua", copy("extra.h")) + "</Extra><Alpha>" +
+                                 Lists("alpha_map.c.lua", copy("alpha_map.h")) + "</Alpha><Beta>" +
+                                 Lists("beta_map.c.lua", copy("beta_map.h")) + "</Beta>";
+  return SettingsXml(chips, configurations, generation);
+}
+
+class Tz2100GenerationTest : public Tz2100PluginTest {
+ protected:
+  void PrepareSources() {
+    for (const char* name : {"board.h", "other.h", "alpha_chip.h", "beta_chip.h", "intc.h", "timer.h",
+                             "uart.h", "common.h", "extra.h", "alpha_map.h", "beta_map.h"})
+      folder.Write(std::string("src_") + name, "/* copy */\n");
+    src = folder.path();
+    for (const char* name : {"board.h", "other.h", "alpha_chip.h", "beta_chip.h", "intc.h", "timer.h",
+                             "uart.h", "common.h", "extra.h", "alpha_map.h", "beta_map.h"}) {
+      const std::string from = src + "/src_" + name;
+      const std::string to = src + "/" + name;
+      std::rename(from.c_str(), to.c_str());
+    }
+  }
+
+  // The output paths of the result records, relative to out, in order.
+  std::vector<std::string> Results(const std::string& out) {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < Records().size(); ++i) {
+      if (Records()[i].kind != QRINP_LOG_RESULT) continue;
+      std::string text = Texts()[i];
+      text = text.substr(0, text.rfind(" :"));
+      if (text.compare(0, out.size() + 1, out + "/") == 0) text = text.substr(out.size() + 1);
+      paths.push_back(text);
+    }
+    return paths;
+  }
+
+  std::string src;
+};
+
+class Tz2100NoTargetTest : public Tz2100GenerationTest {
+ protected:
+  Tz2100NoTargetTest() { target = "-"; }
+};
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+TEST_F(Tz2100GenerationTest, ListsRunInOrderIntoTheirFolders) {
+  PrepareSources();
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
+  for (CUart& uart : Configs().uarts) uart.enable = true;
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  EXPECT_EQ(Document().Generate(out.c_str(), &Collect), 0);
+  EXPECT_EQ(Results(out), (std::vector<std::string>{
+                              "A/alpha_map.c", "A/alpha_map.h", "A/alpha_chip.c", "A/alpha_chip.h",
+                              "B/deep/beta_map.c", "B/deep/beta_map.h", "B/deep/beta_chip.c",
+                              "B/deep/beta_chip.h", "intc.c", "intc.h", "timer.c", "timer.h", "uart.c",
+                              "uart.h", "common.c", "common.h", "C/extra.c", "C/extra.h", "board.h"}));
+  EXPECT_TRUE(IsFolder(out + "/B/deep"));
+  EXPECT_TRUE(IsFolder(out + "/C"));
+  // Every missing script is followed by its error record; every copy succeeded.
+  int errors = 0;
+  for (const QRINpLogRecord& r : Records()) errors += r.kind == QRINP_LOG_ERROR;
+  EXPECT_EQ(errors, 9);
+}
+
+TEST_F(Tz2100GenerationTest, UnusedTimerAndUartsSkipTheirDriversButTheIntcAlwaysRuns) {
+  PrepareSources();
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "")));
+  Configs().timer.enable = false;
+  Configs().intc.enable = false;
+  for (CUart& uart : Configs().uarts) uart.enable = false;
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  Document().Generate(out.c_str(), &Collect);
+  const auto results = Results(out);
+  EXPECT_EQ(std::vector<std::string>(results.begin() + 8, results.end()),
+            (std::vector<std::string>{"intc.c", "intc.h", "common.c", "common.h", "extra.c", "extra.h",
+                                      "board.h"}));
+}
+
+TEST_F(Tz2100GenerationTest, SeveralUsedUartsRunTheDriverOnce) {
+  PrepareSources();
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "")));
+  Configs().uarts[0].enable = false;
+  Configs().uarts[1].enable = true;
+  Configs().uarts[2].enable = true;
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  Document().Generate(out.c_str(), &Collect);
+  int uartRuns = 0;
+  for (const std::string& path : Results(out)) uartRuns += path == "uart.c";
+  EXPECT_EQ(uartRuns, 1);
+}
+
+TEST_F(Tz2100NoTargetTest, NoTargetCopies) {
+  PrepareSources();
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  Document().Generate(out.c_str(), &Collect);
+  const auto results = Results(out);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(results.back(), "C/extra.h");
+}
+
+TEST_F(Tz2100GenerationTest, CheckCollectsEveryViolationInOrder) {
+  ASSERT_TRUE(LoadSampleSettings());
+  for (CUart& uart : Configs().uarts) uart.enable = false;
+  ClearCollected();
+  EXPECT_TRUE(Document().Check(&Collect));
+  EXPECT_TRUE(Records().empty());
+
+  Configs().timer.level = 200;  // inside 16..240 but no multiple of 16
+  Configs().uarts[0].enable = true;
+  Configs().uarts[0].level = 225;
+  Configs().uarts[1].enable = true;
+  Configs().uarts[1].id = "";
+  Configs().uarts[1].xoff = 1024;  // rx 1024 is not above it
+  Configs().uarts[3].enable = true;
+  Configs().uarts[3].xon = 768;  // xoff 768 is not above it
+  ClearCollected();
+  EXPECT_FALSE(Document().Check(&Collect));
+  const std::string level = "割込みレベルは16 - 240の範囲内でかつ16刻みで設定してください。";
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "Timer : " + level, "UART0 : " + level, "UART1 : デバイスIDが空白です。",
+                         "UART1 : 受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。",
+                         "UART3 : 受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"}));
+  for (size_t i = 0; i < Records().size(); ++i) {
+    // The record's text lives for the call only; its copy is in Texts().
+    EXPECT_EQ(Records()[i].kind, QRINP_LOG_ERROR);
+    EXPECT_EQ(Records()[i].reserved, 0);
+    EXPECT_EQ(Records()[i].length, static_cast<int32_t>(Texts()[i].size()));
+  }
+}
+
+TEST_F(Tz2100GenerationTest, CheckLevelRules) {
+  ASSERT_TRUE(LoadSampleSettings());
+  for (CUart& uart : Configs().uarts) uart.enable = false;
+  Configs().uarts[2].enable = true;
+  struct Case {
+    int bits;
+    int uartLevel;
+    int timerLevel;
+    size_t messages;
+  } cases[] = {
+      {4, 224, 224, 0}, {4, 16, 240, 0},  {4, 240, 16, 0}, {4, 8, 224, 1},   {4, 256, 224, 1}, {4, 224, 0, 1},
+      {4, 224, 256, 1}, {4, 224, -16, 1}, {5, 8, 224, 0},  {5, 248, 224, 0}, {9, 224, 224, 1}, {0, 0, 224, 0},
+  };
+  for (const Case& c : cases) {
+    Configs().intc.bits = c.bits;
+    Configs().uarts[2].level = c.uartLevel;
+    Configs().timer.level = c.timerLevel;
+    ClearCollected();
+    Document().Check(&Collect);
+    EXPECT_EQ(Records().size(), c.messages) << c.bits << " " << c.uartLevel << " " << c.timerLevel;
+  }
+  // Bits outside 1..8 make the range 0..0 with no step.
+  Configs().intc.bits = 9;
+  Configs().uarts[2].level = 224;
+  Configs().timer.level = 224;
+  ClearCollected();
+  Document().Check(&Collect);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0], "UART2 : 割込みレベルは0 - 0の範囲内でかつ0刻みで設定してください。");
+}
+
+TEST_F(Tz2100GenerationTest, WithoutCoresTheTimerIsNotChecked) {
+  ASSERT_TRUE(LoadSettingsText(SettingsXml("<chip name='TZ2100'><peripheral uart='0'/></chip>", "")));
+  Configs().timer.level = 3;
+  ClearCollected();
+  EXPECT_TRUE(Document().Check(&Collect));
+}
