@@ -214,3 +214,49 @@ TEST_F(Tz2100MainJob, EveryKeyAnswersThroughTheHostCommand) {
   EXPECT_EQ(QueryInt("CFG_UART_CLK", 3), 48000000);
   EXPECT_EQ(QueryText("CFG_INTC_INIT", 0), "tz2100_intc_init");
 }
+
+TEST(Tz2100Language, EnglishHostGetsTheSatellitesTextsAndStyleSheet) {
+  TempFolder folder;
+  pelkhost::PluginHost host;
+  std::string error;
+  ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2100.so", error)) << error;
+  pelkhost::StartOptions options;
+  options.rootDir = kTree;
+  options.configDir = kTree + "/cfg";
+  options.descriptionFile = kTree + "/cfg/Vorel/PelkVrlCpuTZ2100.xml";
+  options.vendor = "Pelk";
+  options.chip = "TZ2100";
+  options.target = "-";
+  options.language = 1033;
+  ASSERT_EQ(host.Start(options), 0);
+  const std::string project = folder.Write(
+      "bad.pkx",
+      "<?xml version='1.0' encoding='utf-8'?><PelkProject><CPU><chip/><MPCore><Core/><Core/></MPCore>"
+      "<Timer enable='false'/><UART name='UART0' enable='true'><CFG_UARTID></CFG_UARTID>"
+      "<CFG_UART_IPL>225</CFG_UART_IPL></UART></CPU></PelkProject>");
+  ASSERT_EQ(host.Api().OpenProject(project.c_str()), 0);
+  host.ClearMessages();
+  EXPECT_FALSE(host.Api().Check());
+  std::vector<std::string> lines;
+  for (const pelkhost::HostMessage& line : host.LogLines()) {
+    EXPECT_EQ(line.logKind, QRINP_LOG_ERROR);
+    lines.push_back(line.logText);
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"UART0 : Set the interrupt level between 16 and 240 in steps of 16.",
+                                      "UART0 : The device ID is empty."}));
+
+  const std::string saved = folder.Write("en.xml", kHostProject);
+  ASSERT_EQ(host.Api().SaveProject(saved.c_str()), 1);
+  EXPECT_EQ(ReadFile(folder.path() + "/PelkProject.xsl"),
+            ReadFile(kTree + "/cfg/Vorel/Cpu/TZ2100/PelkProject.1033.xsl"));
+
+  // Without a target nothing of the board is copied.
+  host.ClearMessages();
+  const std::string out = folder.path() + "/out";
+  ASSERT_EQ(host.Api().Generate(out.c_str()), 0);
+  EXPECT_FALSE(Exists(out + "/tz2100_evb.h"));
+  ASSERT_FALSE(host.LogLines().empty());
+  EXPECT_NE(host.LogLines().front().logText.find(" :succeeded"), std::string::npos);
+  host.Unload();
+}
