@@ -208,3 +208,27 @@ TEST_F(Tz2100GenerationTest, WithoutCoresTheTimerIsNotChecked) {
   ClearCollected();
   EXPECT_TRUE(Document().Check(&Collect));
 }
+
+TEST_F(Tz2100GenerationTest, ACoreWithoutFolderCreatesTheOutputFolderItself) {
+  PrepareSources();
+  const std::string copy = "<CopyFiles><file>" + src + "/common.h</file></CopyFiles>";
+  ASSERT_TRUE(LoadSettingsText(SettingsXml("<chip name='TZ2100'/>",
+                                           "<Category name='MPCore'><Category name='Core0' CoreName='Solo'/>"
+                                           "</Category>",
+                                           "<Common>" + copy + "</Common>")));
+  const std::string out = folder.path() + "/made/here";
+  ClearCollected();
+  Document().Generate(out.c_str(), &Collect);
+  EXPECT_TRUE(IsFolder(out));
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Records()[0].kind, QRINP_LOG_RESULT);
+
+  // Without cores and without an extra folder nothing creates it.
+  ASSERT_TRUE(LoadSettingsText(SettingsXml("<chip name='TZ2100'/>", "", "<Common>" + copy + "</Common>")));
+  const std::string missing = folder.path() + "/missing";
+  ClearCollected();
+  Document().Generate(missing.c_str(), &Collect);
+  EXPECT_FALSE(IsFolder(missing));
+  ASSERT_EQ(Records().size(), 2u);
+  EXPECT_EQ(Records()[1].kind, QRINP_LOG_ERROR);
+}

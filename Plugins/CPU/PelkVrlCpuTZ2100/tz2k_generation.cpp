@@ -4,6 +4,7 @@
 #include "cpubase/cpu_plugin_base.h"
 #include "cpubase/list_runners.h"
 #include "framework/module_resource.h"
+#include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
 #include "model/ormel/mpcore.h"
 #include "param_answer.h"
@@ -16,11 +17,10 @@
 
 namespace {
 
-// out, or out/name when name is not empty; a subfolder is created with every
-// missing parent (a failure shows in the runners' records).
-CString OutputFolder(const char* out, const CString& name) {
-  if (name.IsEmpty()) return CString(out);
-  const CString folder = CString(out) + "/" + name;
+// out/name, or out itself when name is empty; created with every missing
+// parent (a failure shows in the runners' records).
+CString CreatedFolder(const char* out, const CString& name) {
+  const CString folder = name.IsEmpty() ? CString(out) : AppendPath(out, name);
   MakeSureDirectoryPathExists(folder + "/");
   return folder;
 }
@@ -59,7 +59,7 @@ int CTZ2kDocument::Generate(const char* outputDir, QRINpLogCallback log) {
   const ORMEL::CQRINOrmelMPCore* mpcore = chip->GetMPCore();
   for (int i = 0; mpcore && i < mpcore->GetCoreCount(); ++i) {
     const CString coreName = chip->GetCoreName(i);
-    const CString folder = OutputFolder(out, chip->GetCoreDir(i));
+    const CString folder = CreatedFolder(out, chip->GetCoreDir(i));
     const auto set = chip->coreSets.find(coreName);
     if (set != chip->coreSets.end()) RunSet(log, set->second.scriptFiles, set->second.copyFiles, folder);
     const auto core = chip->chipRecord.FindCore(coreName);
@@ -80,7 +80,9 @@ int CTZ2kDocument::Generate(const char* outputDir, QRINpLogCallback log) {
   }
 
   RunSet(log, chip->commonSet.scriptFiles, chip->commonSet.copyFiles, out);
-  RunSet(log, chip->extraSet.scriptFiles, chip->extraSet.copyFiles, OutputFolder(out, chip->extraSet.dir));
+  // The extra folder is made only when it is a subfolder.
+  const CString extra = chip->extraSet.dir.IsEmpty() ? CString(out) : CreatedFolder(out, chip->extraSet.dir);
+  RunSet(log, chip->extraSet.scriptFiles, chip->extraSet.copyFiles, extra);
 
   const auto* plugin = dynamic_cast<const CPelkVrlCpuBase*>(thePlugin);
   const CString target = plugin ? plugin->GetTargetName() : CString();
