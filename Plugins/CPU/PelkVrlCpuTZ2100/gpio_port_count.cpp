@@ -4,9 +4,7 @@
 
 int GetSavedGpioPortCount() {
   const CQRINpApp* app = GetPluginApp();
-  const CQRINpDocument* document = app ? app->m_document : nullptr;
-  const auto* settings =
-      document ? dynamic_cast<const CTZ2kSettings*>(const_cast<CQRINpDocument*>(document)->GetSettings())
-               : nullptr;
+  CQRINpDocument* document = app ? app->m_document : nullptr;
+  const auto* settings = document ? dynamic_cast<const CTZ2kSettings*>(document->GetSettings()) : nullptr;
   return settings ? settings->GetPeripheralCount("gpio") : 0;
 }
