@@ -15,8 +15,10 @@ std::string GenerationSettings(const std::string& src, const std::string& extraD
   auto copy = [&](const char* name) { return src + "/" + name; };
   const std::string chips =
       "<chip name='TZ2100'><peripheral uart='3'/>" + std::string("<target name='EVB'><CopyFiles><file>") +
-      copy("board.h") + "</file></CopyFiles></target><target name='Other'><CopyFiles><file>" +
-      copy("other.h") + "</file></CopyFiles></target>" + "<Core name='Alpha'>" +
+      copy("board.h") + "</file></CopyFiles></target><target name='-'><CopyFiles><file>" + copy("dash.h") +
+      "</file></CopyFiles></target><target name=''><CopyFiles><file>" + copy("dash.h") +
+      "</file></CopyFiles></target><target name='Other'><CopyFiles><file>" + copy("other.h") +
+      "</file></CopyFiles></target>" + "<Core name='Alpha'>" +
       Lists("alpha_chip.c.lua", copy("alpha_chip.h")) + "</Core>" + "<Core name='Beta'>" +
       Lists("beta_chip.c.lua", copy("beta_chip.h")) + "</Core></chip>";
   const std::string configurations =
@@ -41,12 +43,12 @@ std::string GenerationSettings(const std::string& src, const std::string& extraD
 class Tz2100GenerationTest : public Tz2100PluginTest {
  protected:
   void PrepareSources() {
-    for (const char* name : {"board.h", "other.h", "alpha_chip.h", "beta_chip.h", "intc.h", "timer.h",
-                             "uart.h", "common.h", "extra.h", "alpha_map.h", "beta_map.h"})
+    for (const char* name : {"board.h", "other.h", "dash.h", "alpha_chip.h", "beta_chip.h", "intc.h",
+                             "timer.h", "uart.h", "common.h", "extra.h", "alpha_map.h", "beta_map.h"})
       folder.Write(std::string("src_") + name, "/* copy */\n");
     src = folder.path();
-    for (const char* name : {"board.h", "other.h", "alpha_chip.h", "beta_chip.h", "intc.h", "timer.h",
-                             "uart.h", "common.h", "extra.h", "alpha_map.h", "beta_map.h"}) {
+    for (const char* name : {"board.h", "other.h", "dash.h", "alpha_chip.h", "beta_chip.h", "intc.h",
+                             "timer.h", "uart.h", "common.h", "extra.h", "alpha_map.h", "beta_map.h"}) {
       const std::string from = src + "/src_" + name;
       const std::string to = src + "/" + name;
       std::rename(from.c_str(), to.c_str());
@@ -72,6 +74,16 @@ class Tz2100GenerationTest : public Tz2100PluginTest {
 class Tz2100NoTargetTest : public Tz2100GenerationTest {
  protected:
   Tz2100NoTargetTest() { target = "-"; }
+};
+
+class Tz2100EmptyTargetTest : public Tz2100GenerationTest {
+ protected:
+  Tz2100EmptyTargetTest() { target = ""; }
+};
+
+class Tz2100UnlistedTargetTest : public Tz2100GenerationTest {
+ protected:
+  Tz2100UnlistedTargetTest() { target = "Nowhere"; }
 };
 
 bool IsFolder(const std::string& path) {
@@ -131,6 +143,28 @@ TEST_F(Tz2100GenerationTest, SeveralUsedUartsRunTheDriverOnce) {
 }
 
 TEST_F(Tz2100NoTargetTest, NoTargetCopies) {
+  PrepareSources();
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  Document().Generate(out.c_str(), &Collect);
+  const auto results = Results(out);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(results.back(), "C/extra.h");
+}
+
+TEST_F(Tz2100EmptyTargetTest, NoTargetCopies) {
+  PrepareSources();
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  Document().Generate(out.c_str(), &Collect);
+  const auto results = Results(out);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(results.back(), "C/extra.h");
+}
+
+TEST_F(Tz2100UnlistedTargetTest, AnUnlistedTargetCopiesNothing) {
   PrepareSources();
   ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
   const std::string out = folder.path() + "/out";
