@@ -11,6 +11,10 @@ TEST(ParseItemData, HexOnlyAfterLowerCaseXWithHexDigits) {
                {"-2", -2}, {"0xFFFFFFFF", -1}, {"abc", 0},   {"99999999999", 0}};
   for (const Case& c : cases) EXPECT_EQ(ParseItemDataText(c.text), c.value) << c.text;
   EXPECT_EQ(ParseItemDataText(nullptr), 0);
+  ORMEL::CQRINOrmelComboBox::Item item;
+  EXPECT_EQ(ParseItemData(item), 0);
+  item.data = "0x1F";
+  EXPECT_EQ(ParseItemData(item), 31);
 }
 
 TEST(ToUInt64, ReadsTheFull64BitsAndNothingElse) {

@@ -21,6 +21,8 @@ int ParseItemDataText(const char* text) {
   return static_cast<int>(v);
 }
 
+int ParseItemData(const ORMEL::CQRINOrmelComboBox::Item& item) { return ParseItemDataText(item.data); }
+
 uint64_t ToUInt64(const char* text) {
   if (!text) return 0;
   while (*text == ' ' || *text == '\t') ++text;

@@ -34,7 +34,7 @@ bool SelectedItemData(const ORMEL::CQRINOrmelUIContainer& map, const char* name,
   const ORMEL::CQRINOrmelComboBox* combo = element ? element->AsComboBox() : nullptr;
   if (!combo || combo->selectedindex < 0 || combo->selectedindex >= static_cast<int>(combo->items.size()))
     return false;
-  value = ParseItemDataText(combo->items[static_cast<size_t>(combo->selectedindex)].data);
+  value = ParseItemData(combo->items[static_cast<size_t>(combo->selectedindex)]);
   return true;
 }
 
