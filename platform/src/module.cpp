@@ -36,6 +36,7 @@ std::string RealPath(const char* path) {
 
 std::string ModulePathOf(HMODULE module) {
   if (!module) return RealPath("/proc/self/exe");
+  if (!PelkIsLoadedModule(module)) return {};
   struct link_map* map = nullptr;
   if (dlinfo(reinterpret_cast<void*>(module), RTLD_DI_LINKMAP, &map) != 0 || !map) return {};
   if (!map->l_name || !*map->l_name) return RealPath("/proc/self/exe");
@@ -66,12 +67,12 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
-  if (!module) return FALSE;
+  if (!PelkIsLoadedModule(module)) return FALSE;
   return dlclose(reinterpret_cast<void*>(module)) == 0 ? TRUE : FALSE;
 }
 
 void* GetProcAddress(HMODULE module, LPCSTR name) {
-  if (!module || !name) return nullptr;
+  if (!name || !PelkIsLoadedModule(module)) return nullptr;
   return dlsym(reinterpret_cast<void*>(module), name);
 }
 
@@ -86,6 +87,16 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
   buffer[n] = '\0';
   if (n < path.size()) SetLastError(122);  // ERROR_INSUFFICIENT_BUFFER: cut like the original
   return static_cast<DWORD>(n);
+}
+
+BOOL PelkIsLoadedModule(HMODULE module) {
+  if (!module) return FALSE;
+  // The loader's list of objects, from the main program on.
+  auto* map = static_cast<struct link_map*>(dlopen(nullptr, RTLD_NOW));
+  if (map) dlclose(map);
+  for (; map; map = map->l_next)
+    if (reinterpret_cast<HMODULE>(map) == module) return TRUE;
+  return FALSE;
 }
 
 HMODULE PelkModuleFromAddress(const void* address) {

@@ -33,6 +33,7 @@ const PelkResourceTable* PelkGetModuleResources(HMODULE module) {
   if (!module) return nullptr;
   auto it = Registered().find(module);
   if (it != Registered().end()) return it->second;
+  if (!PelkIsLoadedModule(module)) return nullptr;
   void* symbol = dlsym(reinterpret_cast<void*>(module), PELK_RESOURCE_SYMBOL);
   if (!symbol || PelkModuleFromAddress(symbol) != module) return nullptr;
   auto function = reinterpret_cast<PelkModuleResourcesFunction>(symbol);

@@ -36,6 +36,13 @@ TEST_F(ResourceSearchTest, ModuleTableComesFromItsOwnExport) {
   // must not be taken for the executable's.
   EXPECT_EQ(PelkGetModuleResources(PelkThisModule()), nullptr);
   EXPECT_EQ(PelkGetModuleResources(nullptr), nullptr);
+  // A handle that names no module is refused, not followed.
+  HMODULE bogus = reinterpret_cast<HMODULE>(0x1234);
+  EXPECT_EQ(PelkGetModuleResources(bogus), nullptr);
+  char path[64];
+  EXPECT_EQ(GetModuleFileNameA(bogus, path, sizeof path), 0u);
+  EXPECT_EQ(GetProcAddress(bogus, "PelkModuleResources"), nullptr);
+  EXPECT_FALSE(FreeLibrary(bogus));
 }
 
 TEST_F(ResourceSearchTest, LoadStringCopiesAndCuts) {

@@ -11,6 +11,9 @@ extern "C" {
 // The module that holds the given code or data address, without changing its
 // reference count; null when the address belongs to no loaded object.
 PELK_PLATFORM_API HMODULE PelkModuleFromAddress(const void* address);
+// Whether the handle names a loaded module (a bogus handle is refused, not
+// followed).
+PELK_PLATFORM_API BOOL PelkIsLoadedModule(HMODULE module);
 
 }  // extern "C"
 
