@@ -6,6 +6,8 @@
 
 #include "model/ormel/element.h"
 
+class CComboBox;
+
 namespace ORMEL {
 
 class CQRINOrmelComboBox : public CQRINOrmelElement {
@@ -22,6 +24,10 @@ class CQRINOrmelComboBox : public CQRINOrmelElement {
   CQRINOrmelComboBox* AsComboBox() override { return this; }
   void Parse(const Node& node, CQRINOrmelElement* parent) override;
   const CString& GetName() const override { return name; }
+
+  // Enable state, then the items in order (with their data when withData),
+  // then the selection at selectedindex.
+  void ApplyToControl(CComboBox* combo, bool withData) const;
 
   // The item's data by the "0x" rule.
   static uint32_t GetItemData(const Item& item);

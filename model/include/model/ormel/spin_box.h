@@ -7,6 +7,9 @@
 
 #include "model/ormel/element.h"
 
+class CEdit;
+class CSpinButtonCtrl;
+
 namespace ORMEL {
 
 class CQRINOrmelSpinBox : public CQRINOrmelElement {
@@ -33,6 +36,14 @@ class CQRINOrmelSpinBox : public CQRINOrmelElement {
   // compared unsigned, then rounded up to the next multiple of the step (upper
   // when that lies beyond it).
   uint32_t NormalizeNumber(const char* text) const;
+
+  // Range, accels, base and position to the up-down control, then its enable
+  // state; the position as decimal text into the edit, limited to ten
+  // characters, then the edit's enable state.
+  void ApplyToControl(CSpinButtonCtrl* upDown, CEdit* edit) const;
+  // Rewrites the edit's text as the number it stands for (NormalizeNumber);
+  // nothing happens without a live edit window.
+  void ValidateEdit(CEdit* edit) const;
 
   CString name{"SpinBox1"};
   bool enable = true;
