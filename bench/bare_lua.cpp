@@ -100,7 +100,8 @@ bool AnswerTable::Load(const std::string& path) {
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string kind, key, index, value;
-    if (!std::getline(fields, kind, '\t') || !std::getline(fields, key, '\t') || !std::getline(fields, index, '\t'))
+    if (!std::getline(fields, kind, '\t') || !std::getline(fields, key, '\t') ||
+        !std::getline(fields, index, '\t'))
       return false;
     std::getline(fields, value);
     if (kind == "i") {

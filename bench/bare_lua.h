@@ -57,8 +57,8 @@ using ScriptList = std::vector<ScriptRun>;
 
 // Every ScriptFiles list of a settings tree, wherever it stands, each script
 // resolved against the plug-in folder and given its own output file.
-std::vector<ScriptList> CollectScriptLists(const boost::property_tree::ptree& settings, const std::string& pluginDir,
-                                           const std::string& outputDir);
+std::vector<ScriptList> CollectScriptLists(const boost::property_tree::ptree& settings,
+                                           const std::string& pluginDir, const std::string& outputDir);
 
 class BareLuaState {
  public:

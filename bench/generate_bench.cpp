@@ -1,6 +1,6 @@
-// P2: the generation of a new project of the sample chip against the same
-// scripts in a bare Lua state whose query functions answer from a table of
-// the answers the plug-in gave.
+// P2: the generation of a new project of the sample chip by the loaded
+// plug-in against the same scripts in bare Lua states whose query functions
+// answer from a table of the answers that the chip document gives.
 #include <benchmark/benchmark.h>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -11,6 +11,7 @@
 #include "bare_lua.h"
 #include "bench_paths.h"
 #include "framework/xml_reader.h"
+#include "loaded_plugin.h"
 #include "shared_plugin.h"
 
 namespace {
@@ -18,14 +19,13 @@ namespace {
 using namespace pelkbench;
 
 void P2_Generate(benchmark::State& state) {
-  PluginInProcess& plugin = SharedPlugin();
-  LoadSampleSettings(plugin);
+  pelkhost::PluginHost& host = LoadedPlugin();
   const std::string out = ScratchDir() + "/generate";
-  std::filesystem::create_directories(out);
-  for (auto _ : state) {
-    plugin.Plugin().Generate(out.c_str());
-    plugin.Host().ClearMessages();
+  if (!GenerateThroughHost(host, out)) {
+    state.SkipWithError("the generation of the sample failed");
+    return;
   }
+  for (auto _ : state) GenerateThroughHost(host, out);
 }
 
 // The scripts of the sample settings and the answers they get, recorded once

@@ -15,7 +15,8 @@ PluginInProcess::PluginInProcess() : m_plugin(new CPelkVrlCpuTZ2100) {
   QRINpChipNames names{"Pelk", "TZ2100", "EVB"};
   if (m_plugin->Start(&start, &names, SampleDescriptionPath().c_str()) != 0)
     throw std::runtime_error("the TZ2100 plug-in object did not start");
-  if (m_plugin->NewProject(0) != 0) throw std::runtime_error("the TZ2100 plug-in object refused a new project");
+  if (m_plugin->NewProject(0) != 0)
+    throw std::runtime_error("the TZ2100 plug-in object refused a new project");
   m_host.ClearMessages();
 }
 

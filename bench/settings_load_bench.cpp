@@ -1,6 +1,7 @@
 // P1: a settings load as a new project does it (the tree, the chip's
-// settings, the configuration's Init) against a bare read_xml of the same
-// file, for a small and a large generated settings file.
+// settings with its GPIO settings file, the configuration's Init) against a
+// bare read_xml of the same files, for a small and a large generated
+// settings file.
 #include <benchmark/benchmark.h>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -45,12 +46,18 @@ void P1_SettingsLoad(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// The yardstick reads the same files as the load: the settings file and the
+// GPIO settings file that it names.
 void P1_ReadXml(benchmark::State& state) {
   const std::string& path = GeneratedSettings(state.range(0));
+  const std::string gpio = ScratchDir() + "/TZ2100_gpio.ormel.xml";
   for (auto _ : state) {
     boost::property_tree::ptree tree;
     boost::property_tree::read_xml(path, tree, kXmlReadFlags, std::locale());
+    boost::property_tree::ptree gpioTree;
+    boost::property_tree::read_xml(gpio, gpioTree, kXmlReadFlags, std::locale());
     benchmark::DoNotOptimize(tree);
+    benchmark::DoNotOptimize(gpioTree);
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

@@ -7,6 +7,9 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
                     -fno-omit-frame-pointer -g)
+# clang warns of overloads that hide a virtual Create throughout the stand-in
+# toolkit, where they copy the toolkit's own overloads.
+add_compile_options(-Wno-overloaded-virtual)
 execute_process(
   COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-x86_64.so
   OUTPUT_VARIABLE PELK_ASAN_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)

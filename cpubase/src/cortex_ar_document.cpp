@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "cpubase/cortex_ar_configs.h"
 #include "cpubase/cortex_ar_settings.h"
@@ -37,26 +39,26 @@ CCortexARConfigs* CCortexARDocument::GetCortexARConfigs() const {
 
 int CCortexARDocument::GetCpuParam(const char* name, int, int index, int, void* value) {
   if (!name || !value) return 0;
+  using Core = CPU::Vorel::CQRINCpuCortexA;
+  static const std::unordered_map<std::string_view, int32_t (*)(const Core&)> keys = {
+      {"CFG_INTNOMIN", [](const Core& c) -> int32_t { return c.intnoLower; }},
+      {"CFG_INTNOMAX", [](const Core& c) -> int32_t { return c.intnoUpper; }},
+      {"CFG_INTNOINC", [](const Core& c) -> int32_t { return c.intnoStep; }},
+      {"CFG_IMASK_MIN", [](const Core& c) -> int32_t { return c.imaskLower; }},
+      {"CFG_IMASK_MAX", [](const Core& c) -> int32_t { return c.imaskUpper; }},
+      {"CFG_IMASK_INC", [](const Core& c) -> int32_t { return c.imaskStep; }},
+      {"CFG_LOWPOWER_SLEEP", [](const Core& c) -> int32_t { return c.sleep ? 1 : 0; }},
+  };
+  // Scripts ask every other key through here first: each of these begins
+  // with "CFG_I" or "CFG_L", which turns most others away at once, and the
+  // key is found before the configuration is looked up.
+  if (std::strncmp(name, "CFG_", 4) != 0 || (name[4] != 'I' && name[4] != 'L')) return 0;
+  const auto key = keys.find(name);
+  if (key == keys.end()) return 0;
   const CCortexARConfigs* family = GetCortexARConfigs();
   if (!family || index < 0 || static_cast<size_t>(index) >= family->cores.size()) return 0;
-  const CPU::Vorel::CQRINCpuCortexA& core = family->cores[static_cast<size_t>(index)];
-  struct Key {
-    const char* name;
-    int32_t answer;
-  };
-  const Key keys[] = {
-      {"CFG_INTNOMIN", core.intnoLower},          {"CFG_INTNOMAX", core.intnoUpper},
-      {"CFG_INTNOINC", core.intnoStep},           {"CFG_IMASK_MIN", core.imaskLower},
-      {"CFG_IMASK_MAX", core.imaskUpper},         {"CFG_IMASK_INC", core.imaskStep},
-      {"CFG_LOWPOWER_SLEEP", core.sleep ? 1 : 0},
-  };
-  for (const Key& key : keys) {
-    if (std::strcmp(name, key.name) == 0) {
-      *static_cast<int32_t*>(value) = key.answer;
-      return 1;
-    }
-  }
-  return 0;
+  *static_cast<int32_t*>(value) = key->second(family->cores[static_cast<size_t>(index)]);
+  return 1;
 }
 
 int CCortexARDocument::GetExtraParam(const char* name, int, int, int, void*) {

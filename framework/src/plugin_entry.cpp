@@ -1,5 +1,7 @@
 #include "framework/plugin_entry.h"
 
+#include <typeinfo>
+
 #include "framework/host_queries.h"
 #include "win/module.h"
 
@@ -20,7 +22,21 @@ bool& Initialised() {
 
 }  // namespace
 
-CQRINpApp* GetPluginApp() { return thePlugin ? dynamic_cast<CQRINpApp*>(thePlugin) : nullptr; }
+CQRINpApp* GetPluginApp() {
+  // Every query of a generation script comes here; the cross-cast is worked
+  // out once per object and class (an object's parts lie at fixed offsets).
+  static const CQRINpPluginBase* castPlugin = nullptr;
+  static const std::type_info* castType = nullptr;
+  static CQRINpApp* castApp = nullptr;
+  if (!thePlugin) return nullptr;
+  const std::type_info* type = &typeid(*thePlugin);
+  if (thePlugin != castPlugin || type != castType) {
+    castApp = dynamic_cast<CQRINpApp*>(thePlugin);
+    castPlugin = thePlugin;
+    castType = type;
+  }
+  return castApp;
+}
 
 void SetPluginFactory(PluginFactory factory) { Factory() = factory; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "../support/recording_plugin.h"
 #include "framework/exports.h"
@@ -160,6 +161,59 @@ TEST_F(EntryTable, GetPluginAppIsTheApplicationPartOfThePlugin) {
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app, static_cast<CQRINpApp*>(static_cast<RecordingPlugin*>(thePlugin)));
   EXPECT_NE(static_cast<void*>(app), static_cast<void*>(thePlugin));
+}
+
+// A plug-in object without an application part.
+class PluginWithoutApp : public CQRINpCpuPlugin {
+ public:
+  int Start(const QRINpStartInfo*, const QRINpChipNames*, const char*) override { return 0; }
+  void Finish() override {}
+  int GetApiVersion() override { return 0; }
+  void GetPluginInfo(QRINpPluginInfo*) override {}
+  int GetIconResourceId() override { return 0; }
+  int GetBitmapResourceId() override { return 0; }
+  HICON LoadPluginIcon() override { return nullptr; }
+  HBITMAP LoadPluginBitmap() override { return nullptr; }
+  int Command(unsigned, unsigned, void*) override { return 0; }
+  void AuxNotify(uint32_t) override {}
+  int OpenProject(const char*) override { return 0; }
+  int OpenProjectWithChip(const char*) override { return 0; }
+  int NewProject(uint32_t) override { return 0; }
+  int SaveProject(const char*) override { return 0; }
+  int Generate(const char*) override { return 0; }
+  int AuxStep(uint32_t) override { return 0; }
+  bool Check() override { return false; }
+  bool AuxCheck(uint32_t) override { return false; }
+  int AuxQuery(uint32_t, uint32_t) override { return 0; }
+};
+
+TEST(PluginApp, FollowsEveryChangeOfThePluginObject) {
+  RecordingPlugin first;
+  RecordingPlugin second;
+  PluginWithoutApp other;
+  thePlugin = &first;
+  EXPECT_EQ(GetPluginApp(), static_cast<CQRINpApp*>(&first));
+  thePlugin = &second;
+  EXPECT_EQ(GetPluginApp(), static_cast<CQRINpApp*>(&second));
+  thePlugin = &other;
+  EXPECT_EQ(GetPluginApp(), nullptr);
+  thePlugin = &first;
+  EXPECT_EQ(GetPluginApp(), static_cast<CQRINpApp*>(&first));
+
+  // Another kind of object where the last one was: the answer is the new
+  // object's, not the one worked out before.
+  alignas(RecordingPlugin) alignas(
+      PluginWithoutApp) unsigned char place[sizeof(RecordingPlugin) + sizeof(PluginWithoutApp)];
+  auto* withApp = new (place) RecordingPlugin;
+  thePlugin = withApp;
+  ASSERT_EQ(GetPluginApp(), static_cast<CQRINpApp*>(withApp));
+  withApp->~RecordingPlugin();
+  auto* withoutApp = new (place) PluginWithoutApp;
+  thePlugin = withoutApp;
+  EXPECT_EQ(GetPluginApp(), nullptr);
+  withoutApp->~PluginWithoutApp();
+  thePlugin = nullptr;
+  EXPECT_EQ(GetPluginApp(), nullptr);
 }
 
 TEST_F(EntryTable, AFailedLibraryInitialisationMakesStartAnswerMinusOne) {

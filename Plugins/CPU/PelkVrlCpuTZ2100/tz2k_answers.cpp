@@ -1,6 +1,8 @@
 // The TZ2100's parameter answers: CPU, interrupt controller, timer, UART and
 // GPIO keys, each answered from the configuration or the settings.
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/plugin_entry.h"
@@ -36,14 +38,17 @@ int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserv
   if (CCortexARDocument::GetCpuParam(name, QRINP_PARAM_INT, index, reserved, &family) == 1)
     return AnswerInt(type, value, family);
 
-  const CTZ2kSettings* chip = GetTZ2kSettings();
-  const ORMEL::CQRINOrmelMPCore* mpcore = chip ? chip->GetMPCore() : nullptr;
-  const int coreCount = mpcore ? mpcore->GetCoreCount() : 0;
+  // Every key of the chip's own begins so; scripts ask the other keys often,
+  // so they are turned away before any lookup.
+  if (std::strncmp(name, "CFG_CPU", 7) != 0) return 0;
   if (Is(name, "CFG_CPUID")) return AnswerInt(type, value, 2100);
   if (Is(name, "CFG_CPU_TARGET")) {
     const auto* plugin = dynamic_cast<const CPelkVrlCpuBase*>(thePlugin);
     return AnswerText(type, value, plugin ? plugin->GetTargetName().GetString() : "");
   }
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  const ORMEL::CQRINOrmelMPCore* mpcore = chip ? chip->GetMPCore() : nullptr;
+  const int coreCount = mpcore ? mpcore->GetCoreCount() : 0;
   if (Is(name, "CFG_CPU_CORE_COUNT")) return AnswerInt(type, value, coreCount);
   if (Is(name, "CFG_CPU_CORE_DIR")) return AnswerText(type, value, "");
   const bool coreKey = Is(name, "CFG_CPU_COREID") || Is(name, "CFG_CPU_CORE");
@@ -55,6 +60,7 @@ int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserv
 }
 
 int CTZ2kDocument::GetIntcParam(const char* name, int type, int, int, void* value) {
+  if (std::strncmp(name, "CFG_INTC_", 9) != 0) return 0;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   const int bits = config ? config->intc.bits : 0;
   if (Is(name, "CFG_INTC_INIT")) {
@@ -70,6 +76,7 @@ int CTZ2kDocument::GetIntcParam(const char* name, int type, int, int, void* valu
 }
 
 int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* value) {
+  if (std::strncmp(name, "CFG_TIM_", 8) != 0) return 0;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   if (!config) return 0;
   const CTimer& timer = config->timer;
@@ -88,49 +95,61 @@ int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* val
 
 int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
   if (std::strncmp(name, "CFG_PERIPH_UART", 15) != 0 && std::strncmp(name, "CFG_UART", 8) != 0) return 0;
-  const CTZ2kConfigs* config = GetTZ2kConfigs();
-  const CTZ2kSettings* chip = GetTZ2kSettings();
-  if (!config) return 0;
-  if (Is(name, "CFG_PERIPH_UART") || Is(name, "CFG_UART_COUNT"))
-    return AnswerInt(type, value, static_cast<int32_t>(config->uarts.size()));
-  if (Is(name, "CFG_UART_INIT")) {
-    const ORMEL::CQRINOrmelVrlUart* category = chip ? chip->GetUartCategory() : nullptr;
-    return AnswerText(type, value, category ? category->driver.init.GetString() : "");
-  }
-  if (Is(name, "CFG_UART_REG")) {
-    const ORMEL::CQRINOrmelVrlUart::Channel* channel = chip ? chip->GetUartChannel(index) : nullptr;
-    if (!channel) return 0;
-    return AnswerText(type, value, channel->GetUartReg());
-  }
-
-  struct IntKey {
-    const char* key;
+  // Scripts ask these keys once per channel, so they are found by one lookup.
+  enum class Kind { kCount, kInit, kReg, kId, kInt };
+  struct Key {
+    Kind kind;
     int32_t (*read)(const CUart&);
   };
-  static const IntKey kIntKeys[] = {
-      {"CFG_PERIPH_UART_USE", [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }},
-      {"CFG_UART_USE", [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }},
-      {"CFG_UART_IPL", [](const CUart& u) -> int32_t { return u.level; }},
-      {"CFG_UART_TXBUFSZ", [](const CUart& u) -> int32_t { return u.txBuffer; }},
-      {"CFG_UART_RXBUFSZ", [](const CUart& u) -> int32_t { return u.rxBuffer; }},
-      {"CFG_UART_XOFF", [](const CUart& u) -> int32_t { return u.xoff; }},
-      {"CFG_UART_XON", [](const CUart& u) -> int32_t { return u.xon; }},
+  static const std::unordered_map<std::string_view, Key> kKeys = {
+      {"CFG_PERIPH_UART", {Kind::kCount, nullptr}},
+      {"CFG_UART_COUNT", {Kind::kCount, nullptr}},
+      {"CFG_UART_INIT", {Kind::kInit, nullptr}},
+      {"CFG_UART_REG", {Kind::kReg, nullptr}},
+      {"CFG_PERIPH_UARTID", {Kind::kId, nullptr}},
+      {"CFG_UARTID", {Kind::kId, nullptr}},
+      {"CFG_PERIPH_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
+      {"CFG_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
+      {"CFG_UART_IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
+      {"CFG_UART_TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
+      {"CFG_UART_RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
+      {"CFG_UART_XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
+      {"CFG_UART_XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
       {"CFG_UART_CLK",
-       [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }},
-      {"CFG_UART_RTRG", [](const CUart& u) -> int32_t { return u.rxTrigger; }},
-      {"CFG_UART_TTRG", [](const CUart& u) -> int32_t { return u.txTrigger; }},
-      {"CFG_UART_FIFO", [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }},
+       {Kind::kInt,
+        [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
+      {"CFG_UART_RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
+      {"CFG_UART_TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
+      {"CFG_UART_FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
   };
-  const bool idKey = Is(name, "CFG_PERIPH_UARTID") || Is(name, "CFG_UARTID");
-  const IntKey* intKey = nullptr;
-  for (const IntKey& k : kIntKeys)
-    if (Is(name, k.key)) intKey = &k;
-  if (!idKey && !intKey) return 0;
+  const auto found = kKeys.find(name);
+  if (found == kKeys.end()) return 0;
+  const Key& key = found->second;
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  if (!config) return 0;
+  switch (key.kind) {
+    case Kind::kCount:
+      return AnswerInt(type, value, static_cast<int32_t>(config->uarts.size()));
+    case Kind::kInit: {
+      const CTZ2kSettings* chip = GetTZ2kSettings();
+      const ORMEL::CQRINOrmelVrlUart* category = chip ? chip->GetUartCategory() : nullptr;
+      return AnswerText(type, value, category ? category->driver.init.GetString() : "");
+    }
+    case Kind::kReg: {
+      const CTZ2kSettings* chip = GetTZ2kSettings();
+      const ORMEL::CQRINOrmelVrlUart::Channel* channel = chip ? chip->GetUartChannel(index) : nullptr;
+      if (!channel) return 0;
+      return AnswerText(type, value, channel->GetUartReg());
+    }
+    case Kind::kId:
+    case Kind::kInt:
+      break;
+  }
   // An index that names no UART record is no query of these keys.
   const CUart* uart = config->GetUart(index);
   if (!uart) return 0;
-  if (idKey) return AnswerText(type, value, uart->id);
-  return AnswerInt(type, value, intKey->read(*uart));
+  if (key.kind == Kind::kId) return AnswerText(type, value, uart->id);
+  return AnswerInt(type, value, key.read(*uart));
 }
 
 int CTZ2kDocument::GetGpioParam(const char* name, int type, int index, int, void* value) {
