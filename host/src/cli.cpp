@@ -10,6 +10,7 @@
 #include <set>
 
 #include "host/plugin_host.h"
+#include "testing/user_driver.h"
 #include "win/module.h"
 
 namespace pelkhost {
@@ -77,6 +78,9 @@ Verbs (each runs once, in the order given):
                         selected S)" for each
   show N                QRINP_CMD_SHOW_FORM for page N; prints the answer
   apply                 QRINP_CMD_APPLY_FORM; prints the answer
+  dump N                the window tree of page N, one window a line
+                        (class, id, text, state); fails when there is no
+                        such page or it has no window
 
 Output: message boxes go to standard error; log lines reach standard output
 through the plug-in's own console copy. All texts are UTF-8.
@@ -177,8 +181,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 const std::set<std::string>& KnownVerbs() {
-  static const std::set<std::string> verbs{"info",     "new",     "open",  "open-with-chip", "save", "check",
-                                           "generate", "objects", "query", "pages",          "show", "apply"};
+  static const std::set<std::string> verbs{"info",  "new",      "open",    "open-with-chip", "save",
+                                           "check", "generate", "objects", "query",          "pages",
+                                           "show",  "apply",    "dump"};
   return verbs;
 }
 
@@ -223,9 +228,9 @@ std::vector<Verb> ParseVerbs(const std::vector<std::string>& words) {
       verb.first = required("PROJECT");
     } else if (name == "generate") {
       verb.first = required("DIR");
-    } else if (name == "show") {
+    } else if (name == "show" || name == "dump") {
       const std::string n = required("N");
-      if (!ParseUnsigned(n, verb.number)) throw UsageError{"show needs a page number, got " + n};
+      if (!ParseUnsigned(n, verb.number)) throw UsageError{name + " needs a page number, got " + n};
     } else if (name == "query") {
       verb.first = required("KEY");
       std::optional<std::string> word = next();
@@ -285,6 +290,8 @@ class Session {
       } else if (name == "show") {
         m_out << "show " << verb.number << ": " << m_host.Command(QRINP_CMD_SHOW_FORM, verb.number, nullptr)
               << "\n";
+      } else if (name == "dump") {
+        result = Dump(verb.number);
       } else if (name == "apply") {
         m_out << "apply: " << m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr) << "\n";
       }
@@ -396,6 +403,22 @@ class Session {
       m_out << k << ": " << caption << " (image " << info.image << ", selected " << info.selectedImage
             << (info.window ? "" : ", no window") << ")\n";
     }
+    return 0;
+  }
+
+  // The page's window tree as text, as a person would see it.
+  int Dump(unsigned page) {
+    char caption[256] = {0};
+    QRINpFormInfo info{nullptr, caption, 0, 0, 0};
+    if (!m_host.Command(QRINP_CMD_GET_FORM_INFO, page, &info)) {
+      m_err << "pelk-host: dump: there is no page " << page << "\n";
+      return 1;
+    }
+    if (!info.window) {
+      m_err << "pelk-host: dump: page " << page << " has no window\n";
+      return 1;
+    }
+    m_out << PelkDumpWindowTree(info.window);
     return 0;
   }
 

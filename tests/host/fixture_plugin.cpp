@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "afx/controls.h"
 #include "framework/host_queries.h"
 #include "framework/plugin_entry.h"
 #include "model/kernel/exc.h"
@@ -24,7 +25,10 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
     m_display = std::string(chip->chipName ? chip->chipName : "") + " fixture";
     return 0;
   }
-  void Finish() override { delete this; }
+  void Finish() override {
+    m_page.DestroyWindow();
+    delete this;
+  }
   int GetApiVersion() override { return 1; }
   void GetPluginInfo(QRINpPluginInfo* info) override {
     info->displayName = m_display.c_str();
@@ -65,7 +69,7 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
       case QRINP_CMD_GET_FORM_INFO: {
         if (argument >= 1) return 0;
         auto* info = static_cast<QRINpFormInfo*>(data);
-        info->window = nullptr;
+        info->window = m_page.GetSafeHwnd();
         std::strcpy(info->caption, "Fixture page");
         info->image = 3;
         info->selectedImage = 4;
@@ -91,6 +95,12 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
   int OpenProjectWithChip(const char* path) override { return OpenProject(path); }
 
   int NewProject(uint32_t) override {
+    // One page: a window of the host frame with an edit on it.
+    if (!m_page.GetSafeHwnd() && m_page.CreateEx(0, "Fixture page", WS_CHILD | WS_VISIBLE,
+                                                 RECT{0, 0, 200, 100}, m_hostWindow, 0xE900)) {
+      m_edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 110, 30}, &m_page, 1001);
+      m_edit.SetWindowText("hello");
+    }
     CQRINExc exc(3, "Undefined instruction", "undef_handler");
     SendToHost(QRINP_MSG_ADD_OBJECT, (1u << 16) | QRINP_KOBJ_EXC, reinterpret_cast<LPARAM>(&exc));
     CQRINIsr isr;
@@ -158,6 +168,8 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
   }
 
   std::string m_display;
+  CWnd m_page;
+  CEdit m_edit;
   std::vector<std::string> m_handlers;
 };
 

@@ -111,6 +111,23 @@ TEST(PelkHostVerbs, PagesShowAndApply) {
   const Result r = Host({"pages", "show", "0", "apply"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "pages: 1\n0: Fixture page (image 3, selected 4, no window)\nshow 0: 1\napply: 0\n");
+  EXPECT_TRUE(Contains(Host({"new", "pages"}).out, "0: Fixture page (image 3, selected 4)\n"));
+}
+
+TEST(PelkHostVerbs, DumpShowsThePageWindowTree) {
+  Result r = Host({"new", "dump", "0"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "Fixture page")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "Edit")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "1001")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\"hello\"")) << r.out;
+
+  r = Host({"dump", "0"});  // no page window before a project is opened
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "page 0 has no window")) << r.err;
+  r = Host({"dump", "5"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "there is no page 5")) << r.err;
 }
 
 TEST(PelkHostVerbs, AFailedVerbGivesOneAndTheRestStillRuns) {
