@@ -125,3 +125,45 @@ TEST(FileVersionTest, FileWithoutVersionGivesFiveEmptyTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+const PelkStringResource kHostStrings[] = {{1009, "host"}};
+const PelkResourceTable kHostTable{nullptr, 0, kHostStrings, PELK_COUNT_OF(kHostStrings), nullptr, 0};
+
+TEST(ResourceSearchWithGuardTest, TheGuardMakesThePluginsModuleWin) {
+  const HINSTANCE host = AfxGetResourceHandle();
+  const AFX_EXTENSION_MODULE saved = GetPluginExtensionModule();
+  PelkRegisterModuleResources(host, &kHostTable);
+  HMODULE library = AfxLoadLibrary(ModulePath("PelkTestModule.so").c_str());
+  ASSERT_NE(library, nullptr);
+  ASSERT_TRUE(AfxInitExtensionModule(GetPluginExtensionModule(), library));
+  auto* registration = new CDynLinkLibrary(GetPluginExtensionModule());
+  CString text;
+  EXPECT_TRUE(text.LoadString(1009));
+  EXPECT_EQ(text, "host") << "without a guard the host's own string comes first";
+  EXPECT_TRUE(text.LoadString(1010));
+  EXPECT_EQ(text, "失敗") << "what the host lacks comes from the registered library";
+  {
+    CQRINpModuleResource guard;
+    EXPECT_TRUE(text.LoadString(1009));
+    EXPECT_EQ(text, "成功");
+  }
+  HMODULE satellite = LoadSatelliteDllFor(ModulePath("PelkTestModule.so").c_str(), 1033);
+  ASSERT_NE(satellite, nullptr);
+  SetPluginResourceModule(satellite);
+  {
+    CQRINpStaticModuleResource guard;
+    EXPECT_TRUE(text.LoadString(1009));
+    EXPECT_EQ(text, "Success") << "a loaded satellite supplies the strings";
+    EXPECT_TRUE(text.LoadString(1018)) << "and what it lacks still comes from the search";
+  }
+  EXPECT_EQ(AfxGetResourceHandle(), host);
+  delete registration;
+  AfxFreeLibrary(satellite);
+  AfxFreeLibrary(library);
+  GetPluginExtensionModule() = saved;
+  PelkRegisterModuleResources(host, nullptr);
+}
+
+}  // namespace
