@@ -6,6 +6,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 
+#include "../text/number_rule.h"
 #include "afx/cstring.h"
 
 namespace Kernel {
@@ -14,11 +15,18 @@ namespace RecordKeys {
 inline CString GetText(const boost::property_tree::ptree& node, const char* key, const char* fallback) {
   return CString(node.get<std::string>(key, fallback));
 }
+// Read as get<T> reads them, without building a stream for each number.
 inline uint32_t GetUInt(const boost::property_tree::ptree& node, const char* key, uint32_t fallback) {
-  return node.get<uint32_t>(key, fallback);
+  const auto child = node.get_child_optional(key);
+  uint32_t value = fallback;
+  if (child) PelkModelText::WholeTextToUInt32(child->data(), value);
+  return value;
 }
 inline int32_t GetInt(const boost::property_tree::ptree& node, const char* key, int32_t fallback) {
-  return node.get<int32_t>(key, fallback);
+  const auto child = node.get_child_optional(key);
+  int32_t value = fallback;
+  if (child) PelkModelText::WholeTextToInt32(child->data(), value);
+  return value;
 }
 inline bool GetBool(const boost::property_tree::ptree& node, const char* key, bool fallback) {
   return node.get<bool>(key, fallback);

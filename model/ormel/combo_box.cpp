@@ -15,7 +15,7 @@ void CQRINOrmelComboBox::Parse(const Node& node, CQRINOrmelElement* parent) {
   m_parent = parent;
   name = GetAttribute(tree, "name", "ComboBox1");
   enable = ReadFlag(tree, "enable", "true");
-  selectedindex = tree.get<int>("<xmlattr>.selectedindex", 0);
+  selectedindex = ReadInt(tree, "<xmlattr>.selectedindex", 0);
   items.clear();
   for (const Node& child : tree) {
     if (child.first != "Item") continue;

@@ -1,5 +1,7 @@
 #include "model/ormel/cortex_a.h"
 
+#include "control_attributes.h"
+
 namespace ORMEL {
 namespace {
 
@@ -27,7 +29,7 @@ void CQRINOrmelCortexA::Parse(const Node& node, CQRINOrmelElement* parent) {
   m_parent = parent;
   m_name = GetAttribute(node.second, "name");
   m_coreName = GetAttribute(node.second, "CoreName");
-  m_coreId = node.second.get<int>("<xmlattr>.CoreID", 0);
+  m_coreId = ReadInt(node.second, "<xmlattr>.CoreID", 0);
   m_dir = GetAttribute(node.second, "Dir");
   ParseChildren(node);
 }

@@ -76,4 +76,45 @@ bool NumberTextToInt32(const std::string& text, int32_t& value) {
   return true;
 }
 
+namespace {
+
+// Sign and magnitude of a text that is wholly a decimal number; false when
+// it is not one or the magnitude passes 32 bits.
+bool ReadWhole(const std::string& text, bool& negative, uint64_t& magnitude) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  magnitude = 0;
+  const size_t first = i;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (magnitude > std::numeric_limits<uint32_t>::max()) return false;
+  }
+  if (i == first) return false;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return i == text.size();
+}
+
+}  // namespace
+
+bool WholeTextToInt32(const std::string& text, int32_t& value) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  if (!ReadWhole(text, negative, magnitude)) return false;
+  const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+  if (magnitude > limit) return false;
+  value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+  return true;
+}
+
+bool WholeTextToUInt32(const std::string& text, uint32_t& value) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  if (!ReadWhole(text, negative, magnitude)) return false;
+  const uint32_t number = static_cast<uint32_t>(magnitude);
+  value = negative ? 0u - number : number;
+  return true;
+}
+
 }  // namespace PelkModelText

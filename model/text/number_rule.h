@@ -22,4 +22,12 @@ bool NumberTextToInt32(const std::string& text, int32_t& value);
 // nothing else.
 bool IsHexNumberText(const std::string& text);
 
+// The property tree's reading of a whole text as a number (what get<T>
+// answers through a stream), without the stream: blanks around, an optional
+// sign and decimal digits, nothing else; a number beyond the type's range
+// gives nothing, and a minus sign wraps an unsigned number. False when the
+// text is no such number; value is then untouched.
+bool WholeTextToInt32(const std::string& text, int32_t& value);
+bool WholeTextToUInt32(const std::string& text, uint32_t& value);
+
 }  // namespace PelkModelText

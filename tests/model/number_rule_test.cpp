@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/property_tree/ptree.hpp>
+
 #include "text/utf8_text.h"
 
 using namespace PelkModelText;
@@ -59,4 +61,58 @@ TEST(Utf8Copy, KeepsValidTextAndMarksEachBrokenSequence) {
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
   };
   for (const Case& c : cases) EXPECT_EQ(ValidUtf8Copy(c.in), c.out) << c.in;
+}
+
+// The whole-text readers answer exactly what the property tree's own
+// conversion (a stream) answers, for every kind of text.
+TEST(WholeText, ReadsAsThePropertyTreeDoes) {
+  const char* const texts[] = {
+      "0",
+      "7",
+      "+7",
+      "-7",
+      " 42",
+      "42 ",
+      "\t42\n",
+      "0042",
+      "-0",
+      "",
+      " ",
+      "+",
+      "-",
+      "+-1",
+      "1 2",
+      "12abc",
+      "abc",
+      "0x10",
+      "1e3",
+      "3.5",
+      "2147483647",
+      "2147483648",
+      "-2147483648",
+      "-2147483649",
+      "4294967295",
+      "4294967296",
+      "-4294967295",
+      "-4294967296",
+      "99999999999999999999",
+      "\v1\f",
+      "\xef\xbc\x91",
+      "1\x01",
+  };
+  for (const char* text : texts) {
+    boost::property_tree::ptree node;
+    node.put_value(std::string(text));
+    int32_t signedValue = -99;
+    const bool signedRead = PelkModelText::WholeTextToInt32(text, signedValue);
+    const boost::optional<int32_t> signedExpected = node.get_value_optional<int32_t>();
+    EXPECT_EQ(signedRead, static_cast<bool>(signedExpected)) << '"' << text << '"';
+    EXPECT_EQ(signedValue, signedExpected.value_or(-99)) << '"' << text << '"';
+
+    uint32_t unsignedValue = 99;
+    const bool unsignedRead = PelkModelText::WholeTextToUInt32(text, unsignedValue);
+    const boost::optional<uint32_t> unsignedExpected = node.get_value_optional<uint32_t>();
+    EXPECT_EQ(unsignedRead, static_cast<bool>(unsignedExpected)) << '"' << text << '"';
+    EXPECT_EQ(unsignedValue, unsignedExpected.value_or(99)) << '"' << text << '"';
+  }
 }
