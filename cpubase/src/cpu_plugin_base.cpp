@@ -44,7 +44,7 @@ void CPelkVrlCpuBase::ShowDescriptionFileError(const char* descriptionFile, cons
   const CString path = ExpandPathMacros(descriptionFile);
   CString text;
   text.Format(format, path.GetString(), error.GetString());
-  ::MessageBoxA(nullptr, text, "", MB_OK | MB_ICONEXCLAMATION);
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CPelkVrlCpuBase::Start(const QRINpStartInfo* start, const QRINpChipNames* chip,

@@ -1,20 +1,72 @@
-// The page commands. The plug-in's page list is empty until the chip layer
-// builds pages on the form manager, so every page index is beyond the list.
+// The page list: its frame, the host's page commands, and its end.
+#include <algorithm>
+#include <cstring>
+
 #include "cpubase/cpu_plugin_base.h"
 
-bool CPelkVrlCpuBase::BuildPages() { return true; }
+namespace {
 
-void CPelkVrlCpuBase::DestroyPages() {}
+// The host's caption buffer holds at least 255 bytes.
+const size_t kCaptionMax = 254;
 
-int CPelkVrlCpuBase::PageCommand(unsigned code, unsigned, void* data) {
+}  // namespace
+
+bool CPelkVrlCpuBase::BuildPages() {
+  m_formManager.SetFrame(DYNAMIC_DOWNCAST(CFrameWnd, m_hostWindow));
+  return true;
+}
+
+void CPelkVrlCpuBase::DestroyPages() { m_formManager.DestroyAll(); }
+
+int CPelkVrlCpuBase::PageCommand(unsigned code, unsigned argument, void* data) {
   switch (code) {
+    case QRINP_CMD_FORM_COMMAND: {
+      const QRINpFormEntry* entry = m_formManager.GetEntry(argument);
+      const auto* args = static_cast<const QRINpCmdMsgArgs*>(data);
+      if (!entry || !entry->view || !args) return 0;
+      return entry->view->OnCmdMsg(args->id, args->code, args->extra, args->handlerInfo);
+    }
     case QRINP_CMD_GET_FORM_COUNT:
-      if (data) *static_cast<int32_t*>(data) = 0;
+      if (data) *static_cast<int32_t*>(data) = static_cast<int32_t>(m_formManager.GetFormCount());
       return 1;
+    case QRINP_CMD_GET_FORM_INFO: {
+      const QRINpFormEntry* entry = m_formManager.GetEntry(argument);
+      auto* info = static_cast<QRINpFormInfo*>(data);
+      if (!entry || !info) return 0;
+      info->window = entry->view ? entry->view->GetSafeHwnd() : nullptr;
+      if (info->caption) {
+        const size_t length = std::min(kCaptionMax, static_cast<size_t>(entry->caption.GetLength()));
+        std::memcpy(info->caption, entry->caption.GetString(), length);
+        info->caption[length] = '\0';
+      }
+      info->image = entry->image;
+      info->selectedImage = entry->selectedImage;
+      info->extra = entry->extra;
+      return 1;
+    }
     case QRINP_CMD_SHOW_FORM:
-    case QRINP_CMD_HIDE_FORM:
+      m_formManager.ShowForm(argument);
       return 1;
-    default:  // form command, form information, apply: no page
+    case QRINP_CMD_APPLY_FORM: {
+      const int current = m_formManager.GetCurrentIndex();
+      const QRINpFormEntry* entry =
+          current < 0 ? nullptr : m_formManager.GetEntry(static_cast<unsigned>(current));
+      CWnd* view = entry ? entry->view : nullptr;
+      if (!view || !::IsWindow(view->GetSafeHwnd()) || !::IsWindowEnabled(view->GetSafeHwnd())) return 0;
+      auto* page = DYNAMIC_DOWNCAST(GUI::CQRINpFormView, view);
+      if (!page) return 0;
+      page->SaveToConfigs();
+      return 1;
+    }
+    case QRINP_CMD_HIDE_FORM: {
+      CFrameWnd* frame = m_formManager.GetFrame();
+      if (CView* active = frame ? frame->GetActiveView() : nullptr) {
+        active->SetDlgCtrlID(QRINP_FORM_PARKED_ID(m_formManager.GetCurrentIndex()));
+        active->ShowWindow(SW_HIDE);
+      }
+      return 1;
+    }
+    default:
       return 0;
   }
 }

@@ -79,3 +79,105 @@ TEST_F(CommandTest, FixedAnswers) {
 
 }  // namespace
 }  // namespace pelktest
+
+namespace pelktest {
+namespace {
+
+class PageCommandTest : public CommandTest {
+ protected:
+  HWND PageWindow(unsigned index) {
+    char caption[256] = {};
+    QRINpFormInfo info{nullptr, caption, 0, 0, 0};
+    EXPECT_EQ(plugin->Command(QRINP_CMD_GET_FORM_INFO, index, &info), 1);
+    return info.window;
+  }
+  int PartValue() const { return Document()->Configs()->partValue; }
+};
+
+TEST_F(PageCommandTest, CountAndInformation) {
+  int32_t count = -1;
+  EXPECT_EQ(plugin->Command(QRINP_CMD_GET_FORM_COUNT, 0, &count), 1);
+  EXPECT_EQ(count, 3);
+
+  char caption[300];
+  std::memset(caption, 'x', sizeof caption);
+  QRINpFormInfo info{nullptr, caption, -5, -5, 5};
+  ASSERT_EQ(plugin->Command(QRINP_CMD_GET_FORM_INFO, 1, &info), 1);
+  EXPECT_STREQ(caption, "Core1");
+  EXPECT_TRUE(::IsWindow(info.window));
+  EXPECT_EQ(info.image, 1);
+  EXPECT_EQ(info.selectedImage, 2);
+  EXPECT_EQ(info.extra, -1);
+
+  std::memset(caption, 'x', sizeof caption);
+  ASSERT_EQ(plugin->Command(QRINP_CMD_GET_FORM_INFO, 2, &info), 1);
+  EXPECT_EQ(std::string(caption), std::string(254, 'L')) << "cut at 254 characters";
+  EXPECT_EQ(caption[255], 'x');
+  EXPECT_EQ(info.image, 7);
+
+  QRINpFormInfo untouched{nullptr, caption, 42, 43, 44};
+  EXPECT_EQ(plugin->Command(QRINP_CMD_GET_FORM_INFO, 3, &untouched), 0);
+  EXPECT_EQ(untouched.image, 42);
+  EXPECT_EQ(untouched.window, nullptr);
+}
+
+TEST_F(PageCommandTest, FormCommandReachesThePageView) {
+  QRINpCmdMsgArgs args{kTestPageCommand, 0, nullptr, nullptr};
+  EXPECT_EQ(plugin->Command(QRINP_CMD_FORM_COMMAND, 1, &args), 101);
+  EXPECT_EQ(plugin->Command(QRINP_CMD_FORM_COMMAND, 0, &args), 100);
+  EXPECT_EQ(plugin->Command(QRINP_CMD_FORM_COMMAND, 3, &args), 0);
+  QRINpCmdMsgArgs other{0x1234, 0, nullptr, nullptr};
+  EXPECT_EQ(plugin->Command(QRINP_CMD_FORM_COMMAND, 1, &other), 0);
+}
+
+TEST_F(PageCommandTest, ShowApplyAndHide) {
+  const HWND page1 = PageWindow(1);
+  EXPECT_EQ(::GetDlgCtrlID(page1), 0xE902);
+  EXPECT_EQ(plugin->Command(QRINP_CMD_SHOW_FORM, 1, nullptr), 1);
+  EXPECT_TRUE(::IsWindowVisible(page1));
+  EXPECT_EQ(::GetDlgCtrlID(page1), 0xE900);
+
+  EXPECT_EQ(plugin->Command(QRINP_CMD_APPLY_FORM, 0, nullptr), 1);
+  EXPECT_EQ(PartValue(), 1001);
+
+  // A disabled page writes nothing back.
+  Document()->Configs()->partValue = 5;
+  ::EnableWindow(page1, FALSE);
+  EXPECT_EQ(plugin->Command(QRINP_CMD_APPLY_FORM, 0, nullptr), 0);
+  EXPECT_EQ(PartValue(), 5);
+  ::EnableWindow(page1, TRUE);
+
+  EXPECT_EQ(plugin->Command(QRINP_CMD_SHOW_FORM, 3, nullptr), 1);  // beyond the list: nothing
+  EXPECT_TRUE(::IsWindowVisible(page1));
+
+  EXPECT_EQ(plugin->Command(QRINP_CMD_HIDE_FORM, 0, nullptr), 1);
+  EXPECT_FALSE(::IsWindowVisible(page1));
+  EXPECT_EQ(::GetDlgCtrlID(page1), 0xE902);
+}
+
+TEST_F(PageCommandTest, HideWithoutAnActiveViewAnswersOne) {
+  EXPECT_EQ(plugin->Command(QRINP_CMD_HIDE_FORM, 0, nullptr), 1);
+}
+
+TEST_F(PageCommandTest, FinishDestroysThePages) {
+  const HWND page0 = PageWindow(0);
+  const HWND page2 = PageWindow(2);
+  ASSERT_TRUE(::IsWindow(page0));
+  FinishPlugin();
+  EXPECT_FALSE(::IsWindow(page0));
+  EXPECT_FALSE(::IsWindow(page2));
+}
+
+TEST_F(PluginFixture, PageCommandsBeforeAnyPage) {
+  StartPlugin();
+  int32_t count = -1;
+  EXPECT_EQ(plugin->Command(QRINP_CMD_GET_FORM_COUNT, 0, &count), 1);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(plugin->Command(QRINP_CMD_APPLY_FORM, 0, nullptr), 0);
+  QRINpCmdMsgArgs args{kTestPageCommand, 0, nullptr, nullptr};
+  EXPECT_EQ(plugin->Command(QRINP_CMD_FORM_COMMAND, 0, &args), 0);
+  EXPECT_EQ(plugin->Command(QRINP_CMD_SHOW_FORM, 0, nullptr), 1);
+}
+
+}  // namespace
+}  // namespace pelktest

@@ -7,6 +7,7 @@
 #include "afx/cstring.h"
 #include "cpubase/chip_description.h"
 #include "framework/file_version.h"
+#include "framework/gui/form_manager.h"
 #include "framework/plugin_interfaces.h"
 
 class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
@@ -66,10 +67,12 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
   const CString& GetTargetName() const { return m_targetName; }
   const ChipDescription& GetChipDescription() const { return m_chipDescription; }
   HMODULE GetSatellite() const { return m_satellite; }
+  GUI::CQRINpFormManager& GetFormManager() { return m_formManager; }
 
  protected:
   CString m_identifier;
   HMODULE m_satellite = nullptr;
+  GUI::CQRINpFormManager m_formManager;
   const char* m_infoTexts[5] = {"", "", "", "", ""};
   CKOVFileVersion m_fileVersion;
   CString m_vendorName;

@@ -162,6 +162,20 @@ TEST(TestChipThroughPelkHost, ExceptionHandlersAreExchangedWithTheHost) {
   EXPECT_EQ(handler, "svc_handler");
 }
 
+TEST(TestChipThroughPelkHost, PagesShowApplyAndSaveWhatThePageWrote) {
+  pelktest::TempDir dir;
+  const std::string project = dir.File("p.pkx");
+  Result r = Host({"new", "pages", "show", "1", "apply", "query", "CFG_TEST_PART", "save", project});
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(
+      Contains(r.out, "pages: 3\n0: Core0 (image 0, selected 1)\n1: Core1 (image 1, selected 2)\n2: " +
+                          std::string(254, 'L') + " (image 7, selected 8)\n"))
+      << r.out;
+  EXPECT_TRUE(Contains(r.out, "show 1: 1\napply: 1\n1 1001\n")) << r.out;
+  r = Host({"open", project, "query", "CFG_TEST_PART"});
+  EXPECT_TRUE(Contains(r.out, "\n1 1001\n")) << r.out;
+}
+
 TEST(TestChipThroughPelkHost, GenerateLogsThroughTheHost) {
   pelktest::TempDir dir;
   const Result r = Host({"new", "generate", dir.path()});

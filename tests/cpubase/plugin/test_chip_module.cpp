@@ -17,8 +17,12 @@ const PelkImageResource kImages[] = {
     {1001, PELK_RESOURCE_BITMAP, 272, 16, 24, nullptr},
 };
 
-const PelkResourceTable kTable{
-    nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), kImages, PELK_COUNT_OF(kImages)};
+const PelkResourceTable kTable{pelktest::kTestPageDialogs,
+                               PELK_COUNT_OF(pelktest::kTestPageDialogs),
+                               kStrings,
+                               PELK_COUNT_OF(kStrings),
+                               kImages,
+                               PELK_COUNT_OF(kImages)};
 
 }  // namespace
 

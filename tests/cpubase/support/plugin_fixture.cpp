@@ -8,6 +8,13 @@
 
 namespace pelktest {
 
+namespace {
+
+// This test program's own resources: the test chip's page template.
+const PelkResourceTable kResources{kTestPageDialogs, PELK_COUNT_OF(kTestPageDialogs), nullptr, 0, nullptr, 0};
+
+}  // namespace
+
 std::vector<SentMessage> RecordingFrame::Of(UINT code) const {
   std::vector<SentMessage> found;
   for (const SentMessage& m : messages)
@@ -58,12 +65,14 @@ void PluginFixture::SetUp() {
   dir.Write("cfg/chips.xml", ReadFile(data + "chips.xml"));
   settingsFile = dir.Write("cfg/tc1.ormel.xml", ReadFile(data + "tc1.ormel.xml"));
   AfxInitExtensionModule(GetPluginExtensionModule(), GetPluginModuleHandle());
+  PelkRegisterModuleResources(GetPluginModuleHandle(), &kResources);
 }
 
 void PluginFixture::TearDown() {
   FinishPlugin();
   AfxTermExtensionModule(GetPluginExtensionModule(), TRUE);
   frame.DestroyWindow();
+  PelkRegisterModuleResources(GetPluginModuleHandle(), nullptr);
   PelkClearMessageBoxes();
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/host_queries.h"
+#include "framework/module_resource.h"
 #include "framework/plugin_entry.h"
 #include "framework/xml_reader.h"
 #include "model/ormel/mpcore.h"
@@ -111,12 +112,54 @@ void TestChipPlugin::CreateDocument() {
   m_document->CreateModel();
 }
 
+namespace {
+
+const PelkDialogItem kPageItems[] = {
+    {"Edit", 1001, "", 10, 10, 60, 14, WS_BORDER | WS_TABSTOP, 0},
+};
+
+}  // namespace
+
+const PelkDialogTemplate kTestPageDialogs[1] = {
+    {kTestPageTemplate, "", WS_CHILD, 0, 0, 0, 200, 100, "MS Shell Dlg", 8, kPageItems,
+     PELK_COUNT_OF(kPageItems)},
+};
+
+IMPLEMENT_DYNCREATE(TestChipPage, GUI::CQRINpFormView)
+
+void TestChipPage::SetContext(const QRINpFormContext* context) {
+  GUI::CQRINpFormView::SetContext(context);
+  if (context) index = context->index;
+}
+
+void TestChipPage::SaveToConfigs() {
+  static_cast<TestChipDocument*>(m_document)->Configs()->partValue = 1000 + index;
+}
+
+void TestChipPage::OnInitialUpdate() {
+  GUI::CQRINpFormView::OnInitialUpdate();
+  ++initialUpdates;
+  m_initialised = true;
+}
+
+BOOL TestChipPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
+  if (id == kTestPageCommand) return 100 + index;
+  return GUI::CQRINpFormView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
 bool TestChipPlugin::BuildPages() {
   CPelkVrlCpuBase::BuildPages();
-  for (size_t core = 0; core < Document()->Configs()->cores.size(); ++core) {
-    Document()->ReadExceptionHandlers(static_cast<int>(core));
-    Document()->SendExceptionHandlers(static_cast<int>(core));
+  CQRINpStaticModuleResource resources;
+  const int cores = static_cast<int>(Document()->Configs()->cores.size());
+  for (int core = 0; core < cores; ++core) {
+    Document()->ReadExceptionHandlers(core);
+    Document()->SendExceptionHandlers(core);
+    const QRINpFormContext context{m_document, core};
+    const std::string caption = "Core" + std::to_string(core);
+    m_formManager.AddForm(context, RUNTIME_CLASS(TestChipPage), caption.c_str(), core, core + 1);
   }
+  const QRINpFormContext context{m_document, cores};
+  m_formManager.AddForm(context, RUNTIME_CLASS(TestChipPage), std::string(300, 'L').c_str(), 7, 8);
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include "cpubase/cortex_ar_document.h"
 #include "cpubase/cortex_ar_settings.h"
 #include "cpubase/cpu_plugin_base.h"
+#include "framework/gui/form_view.h"
+#include "win/windows.h"
 
 namespace pelktest {
 
@@ -51,14 +53,36 @@ class TestChipDocument : public CCortexARDocument {
   int periphAnswer = 5;
 };
 
+// The dialog template of the test chip's pages: one edit control.
+enum { kTestPageTemplate = 5000, kTestPageCommand = 0x7777 };
+extern const PelkDialogTemplate kTestPageDialogs[1];
+
+// A page that writes 1000 + its index into the chip part when it applies,
+// and answers the command kTestPageCommand.
+class TestChipPage : public GUI::CQRINpFormView {
+  DECLARE_DYNCREATE(TestChipPage)
+
+ public:
+  TestChipPage() : GUI::CQRINpFormView(kTestPageTemplate) {}
+  void SetContext(const QRINpFormContext* context) override;
+  void SaveToConfigs() override;
+  void OnInitialUpdate() override;
+  BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+  int index = 0;
+  int initialUpdates = 0;
+};
+
 class TestChipPlugin : public CPelkVrlCpuBase {
  public:
   TestChipPlugin();
   ~TestChipPlugin() override;
   void CreateDocument() override;
   void DeleteDocument() override;
-  // No pages; each core's exception handlers are exchanged with the host as a
-  // core page does when it loads: the host's names first, then declared.
+  // One page per core ("Core<i>", images i and i + 1) and one with a caption
+  // longer than the host's buffer; each core's exception handlers are
+  // exchanged with the host as a core page does when it loads: the host's
+  // names first, then declared.
   bool BuildPages() override;
 
   TestChipDocument* Document() const { return static_cast<TestChipDocument*>(m_document); }
