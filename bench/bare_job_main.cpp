@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
     boost::property_tree::read_xml(argv[1], settings, kXmlReadFlags, std::locale());
     const std::string folder = std::filesystem::path(argv[1]).parent_path().string();
     std::vector<boost::property_tree::ptree> gpio;
-    for (const auto& chip : settings.get_child("Settings.chips", boost::property_tree::ptree())) {
+    const boost::property_tree::ptree none;
+    const auto chips = settings.get_child_optional("Settings.chips");
+    for (const auto& chip : chips ? *chips : none) {
       const std::string port = chip.second.get<std::string>("port", "");
       if (chip.first != "chip" || port.empty()) continue;
       gpio.emplace_back();

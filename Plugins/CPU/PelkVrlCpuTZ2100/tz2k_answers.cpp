@@ -1,8 +1,8 @@
 // The TZ2100's parameter answers: CPU, interrupt controller, timer, UART and
 // GPIO keys, each answered from the configuration or the settings.
+#include <algorithm>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/plugin_entry.h"
@@ -95,36 +95,48 @@ int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* val
 
 int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
   if (std::strncmp(name, "CFG_PERIPH_UART", 15) != 0 && std::strncmp(name, "CFG_UART", 8) != 0) return 0;
-  // Scripts ask these keys once per channel, so they are found by one lookup.
+  // Scripts ask these keys once per channel, so they are found by a search.
   enum class Kind { kCount, kInit, kReg, kId, kInt };
   struct Key {
     Kind kind;
     int32_t (*read)(const CUart&);
   };
-  static const std::unordered_map<std::string_view, Key> kKeys = {
-      {"CFG_PERIPH_UART", {Kind::kCount, nullptr}},
-      {"CFG_UART_COUNT", {Kind::kCount, nullptr}},
-      {"CFG_UART_INIT", {Kind::kInit, nullptr}},
-      {"CFG_UART_REG", {Kind::kReg, nullptr}},
-      {"CFG_PERIPH_UARTID", {Kind::kId, nullptr}},
-      {"CFG_UARTID", {Kind::kId, nullptr}},
-      {"CFG_PERIPH_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
-      {"CFG_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
-      {"CFG_UART_IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
-      {"CFG_UART_TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
-      {"CFG_UART_RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
-      {"CFG_UART_XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
-      {"CFG_UART_XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
-      {"CFG_UART_CLK",
-       {Kind::kInt,
-        [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
-      {"CFG_UART_RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
-      {"CFG_UART_TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
-      {"CFG_UART_FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
+  struct Entry {
+    const char* name;
+    Key key;
   };
-  const auto found = kKeys.find(name);
-  if (found == kKeys.end()) return 0;
-  const Key& key = found->second;
+  // Sorted once, so that a key is found by a binary search.
+  static const std::vector<Entry> kKeys = [] {
+    std::vector<Entry> keys = {
+        {"CFG_PERIPH_UART", {Kind::kCount, nullptr}},
+        {"CFG_UART_COUNT", {Kind::kCount, nullptr}},
+        {"CFG_UART_INIT", {Kind::kInit, nullptr}},
+        {"CFG_UART_REG", {Kind::kReg, nullptr}},
+        {"CFG_PERIPH_UARTID", {Kind::kId, nullptr}},
+        {"CFG_UARTID", {Kind::kId, nullptr}},
+        {"CFG_PERIPH_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
+        {"CFG_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
+        {"CFG_UART_IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
+        {"CFG_UART_TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
+        {"CFG_UART_RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
+        {"CFG_UART_XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
+        {"CFG_UART_XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
+        {"CFG_UART_CLK",
+         {Kind::kInt,
+          [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
+        {"CFG_UART_RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
+        {"CFG_UART_TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
+        {"CFG_UART_FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
+    };
+    std::sort(keys.begin(), keys.end(),
+              [](const Entry& a, const Entry& b) { return std::strcmp(a.name, b.name) < 0; });
+    return keys;
+  }();
+  const auto found = std::lower_bound(kKeys.begin(), kKeys.end(), name, [](const Entry& e, const char* n) {
+    return std::strcmp(e.name, n) < 0;
+  });
+  if (found == kKeys.end() || std::strcmp(found->name, name) != 0) return 0;
+  const Key& key = found->key;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   if (!config) return 0;
   switch (key.kind) {
