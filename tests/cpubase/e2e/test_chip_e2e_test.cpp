@@ -277,6 +277,25 @@ TEST_F(TestChipHost, TheErrorFormatComesFromTheResourceModuleWhenItIsSafe) {
   EXPECT_EQ(PelkMessageBoxes()[0].text.rfind("Fehler: Datei ", 0), 0u) << PelkMessageBoxes()[0].text;
 }
 
+TEST_F(TestChipHost, PagesComeFromTheSatelliteOfAForeignLanguage) {
+  struct Case {
+    uint16_t language;
+    const char* text;
+  };
+  const Case cases[] = {{1033, "satellite"}, {1041, "library"}, {1031, "library"}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Start(c.language), 0);
+    ASSERT_EQ(host.Api().NewProject(0), 0);
+    char caption[256] = {};
+    QRINpFormInfo info{nullptr, caption, 0, 0, 0};
+    ASSERT_EQ(host.Command(QRINP_CMD_GET_FORM_INFO, 0, &info), 1) << c.language;
+    char text[64] = {};
+    ::GetWindowTextA(::GetDlgItem(info.window, 1001), text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.language;
+    host.Finish();
+  }
+}
+
 TEST_F(TestChipHost, IconAndBitmapAlwaysComeFromTheLibrary) {
   for (uint16_t language : {1041, 1033}) {
     ASSERT_EQ(Start(language), 0);

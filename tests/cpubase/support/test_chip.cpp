@@ -115,7 +115,7 @@ void TestChipPlugin::CreateDocument() {
 namespace {
 
 const PelkDialogItem kPageItems[] = {
-    {"Edit", 1001, "", 10, 10, 60, 14, WS_BORDER | WS_TABSTOP, 0},
+    {"Edit", 1001, "library", 10, 10, 60, 14, WS_BORDER | WS_TABSTOP, 0},
 };
 
 }  // namespace
