@@ -32,7 +32,7 @@ CCortexARSettings::~CCortexARSettings() {
   commonSet.Clear();
   extraSet.Clear();
   coreSets.clear();
-  CQRINOrmelElement::Clear();
+  CPelkVrlCpuSettingsBase::Clear();
 }
 
 void CCortexARSettings::Clear() {
@@ -40,7 +40,7 @@ void CCortexARSettings::Clear() {
   commonSet.Clear();
   extraSet.Clear();
   coreSets.clear();
-  CQRINOrmelElement::Clear();
+  CPelkVrlCpuSettingsBase::Clear();
 }
 
 void CCortexARSettings::Parse(const ORMEL::Node& node, ORMEL::CQRINOrmelElement* parent) {
