@@ -179,6 +179,8 @@ class PELK_PLATFORM_API CListCtrl : public CWnd {
     return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style));
   }
   DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+  // Nothing scrolls here; every row counts as visible.
+  BOOL EnsureVisible(int item, BOOL) const { return item >= 0 && item < GetItemCount() ? TRUE : FALSE; }
   // Selected rows: the position is the row index + 1; null ends.
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& position) const;

@@ -45,7 +45,3 @@ PELK_PLATFORM_API BOOL DeleteObject(HGDIOBJ object);
 PELK_PLATFORM_API int PelkLiveImageCount(void);
 
 }  // extern "C"
-
-#define GetObject GetObjectA
-#define LoadImage LoadImageA
-#define LoadBitmap LoadBitmapA

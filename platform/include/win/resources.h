@@ -1,7 +1,24 @@
 // Resources of a module. Every module (plug-in or satellite) exports one C
 // function, PelkModuleResources, that answers its table: dialog templates,
 // the string table and images. Texts are UTF-8. Tables are plain constant
-// data written in C++, one file per library and language.
+// data written in C++, one file per library and language, compiled into the
+// module itself (a table in a static library would be hidden by
+// --exclude-libs). For example:
+//
+//   const PelkDialogItem kItems[] = {
+//       {"Static", -1, "割込みレベル", 16, 42, 61, 8, SS_LEFT | WS_VISIBLE, 0},
+//       {"Edit", 1009, "", 82, 40, 85, 14, WS_BORDER | ES_NUMBER | WS_TABSTOP | WS_VISIBLE, 0},
+//       {"msctls_updown32", 1010, "", 167, 39, 10, 14, UDS_SETBUDDYINT | UDS_AUTOBUDDY | WS_VISIBLE, 0},
+//       {"Button", 1015, "Check1", 260, 27, 38, 10, BS_AUTOCHECKBOX | WS_TABSTOP, 0},  // hidden
+//   };
+//   const PelkDialogTemplate kDialogs[] = {
+//       {1019, "", WS_CHILD, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kItems, PELK_COUNT_OF(kItems)}};
+//   const PelkResourceTable kTable{kDialogs, PELK_COUNT_OF(kDialogs), kStrings, ..., kImages, ...};
+//   PELK_MODULE_RESOURCES { return &kTable; }
+//
+// Unlike a resource script, an item is visible only when its style has
+// WS_VISIBLE. A property page's or form view's template is a child
+// (WS_CHILD); a modal dialog's is a popup, and its caption is the title.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +31,7 @@ struct PelkDialogItem {
   int id;                 // -1 for items without an identifier
   const char* text;
   int x, y, cx, cy;  // dialog units
-  DWORD style;       // WS_CHILD is implied
+  DWORD style;       // WS_CHILD is implied; WS_VISIBLE is not
   DWORD exStyle;
 };
 

@@ -70,6 +70,7 @@ typedef void* HGDIOBJ;
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR_CAST)((WORD)(i))))
 typedef uintptr_t ULONG_PTR_CAST;
+#define MAKEINTRESOURCE(i) MAKEINTRESOURCEA(i)
 #define IS_INTRESOURCE(r) ((((uintptr_t)(r)) >> 16) == 0)
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
