@@ -31,6 +31,7 @@ struct ListState : ControlState {
   std::vector<Row> rows;
   DWORD extendedStyle = 0;
   int selectionMark = -1;
+  HWND header = nullptr;
 };
 
 bool ValidRow(const ListState& s, int row) { return row >= 0 && static_cast<size_t>(row) < s.rows.size(); }
@@ -107,6 +108,13 @@ LRESULT CALLBACK_ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   auto& s = static_cast<ListState&>(*w->control);
   const int index = static_cast<int>(wParam);
   switch (msg) {
+    case WM_CREATE:
+      // The column header is a child of the list; it counts the columns.
+      s.header = CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd, nullptr, nullptr,
+                                 nullptr);
+      return 0;
+    case LVM_GETHEADER:
+      return reinterpret_cast<LRESULT>(s.header);
     case LVM_INSERTCOLUMNA: {
       const auto* column = reinterpret_cast<const LVCOLUMNA*>(lParam);
       if (!column || index < 0) return -1;
@@ -242,11 +250,18 @@ LRESULT CALLBACK_ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   }
 }
 
+LRESULT CALLBACK_HeaderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == HDM_GETITEMCOUNT) return SendMessageA(GetParent(hwnd), LVM_GETCOLUMNCOUNT_PELK, 0, 0);
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
 }  // namespace
 
 void RegisterListViewClass() {
   PELK_WNDCLASSA wc{0, &CALLBACK_ListViewProc, WC_LISTVIEWA};
   PelkRegisterClass(&wc);
+  PELK_WNDCLASSA header{0, &CALLBACK_HeaderProc, WC_HEADERA};
+  PelkRegisterClass(&header);
 }
 
 }  // namespace pelk

@@ -9,6 +9,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CMFCListCtrl, CListCtrl)
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
@@ -100,6 +101,16 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
   i.stateMask = mask;
   return static_cast<BOOL>(
       SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i)));
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+  HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER));
+  if (!header) return nullptr;
+  if (m_header.m_hWnd != header) {
+    if (m_header.m_hWnd) m_header.Detach();
+    if (!m_header.Attach(header)) return nullptr;
+  }
+  return &m_header;
 }
 
 POSITION CListCtrl::GetFirstSelectedItemPosition() const {

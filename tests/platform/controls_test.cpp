@@ -302,6 +302,8 @@ TEST(ListViewTest, RowsColumnsAndUserSelection) {
   EXPECT_EQ(list.GetItemText(0, 1), "");
   EXPECT_EQ(list.GetItemData(1), 0x99u);
   EXPECT_EQ(list.GetColumnWidth(1), 200);
+  ASSERT_NE(list.GetHeaderCtrl(), nullptr);
+  EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 2);
 
   PelkUser user;
   ASSERT_TRUE(user.DoubleClickListRow(list, 1));
@@ -318,6 +320,13 @@ TEST(ListViewTest, RowsColumnsAndUserSelection) {
     if (n.code == NM_DBLCLK) doubleClicks.push_back(n.item);
   EXPECT_EQ(doubleClicks, (std::vector<int>{1, -1}));
   EXPECT_NE(PelkDumpWindowTree(list).find("rows=[1|; 2|IRQ]"), std::string::npos) << PelkDumpWindowTree(list);
+  // Removing every column as the header counts them.
+  while (list.GetHeaderCtrl()->GetItemCount() > 0) list.DeleteColumn(0);
+  EXPECT_EQ(list.GetColumnWidth(0), 0);
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  ASSERT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+  list.DeleteAllItems();
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1) << "deleting all rows clears the selection";
 }
 
 TEST(TabTest, UserSwitchAsksFirstProgrammaticIsSilent) {

@@ -137,6 +137,13 @@ class PELK_PLATFORM_API CSpinButtonCtrl : public CWnd {
 
 typedef void* POSITION;
 
+class PELK_PLATFORM_API CHeaderCtrl : public CWnd {
+  DECLARE_DYNAMIC(CHeaderCtrl)
+
+ public:
+  int GetItemCount() const { return static_cast<int>(SendMessage(HDM_GETITEMCOUNT)); }
+};
+
 class PELK_PLATFORM_API CListCtrl : public CWnd {
   DECLARE_DYNAMIC(CListCtrl)
 
@@ -179,11 +186,16 @@ class PELK_PLATFORM_API CListCtrl : public CWnd {
     return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style));
   }
   DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+  // The column header, bound to an object of the list's own.
+  CHeaderCtrl* GetHeaderCtrl() const;
   // Nothing scrolls here; every row counts as visible.
   BOOL EnsureVisible(int item, BOOL) const { return item >= 0 && item < GetItemCount() ? TRUE : FALSE; }
   // Selected rows: the position is the row index + 1; null ends.
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& position) const;
+
+ private:
+  mutable CHeaderCtrl m_header;
 };
 
 class PELK_PLATFORM_API CMFCListCtrl : public CListCtrl {

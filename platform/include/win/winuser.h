@@ -268,6 +268,7 @@ typedef NMUPDOWN* LPNMUPDOWN;
 #define LVM_DELETEITEM (LVM_FIRST + 8)
 #define LVM_DELETEALLITEMS (LVM_FIRST + 9)
 #define LVM_GETNEXTITEM (LVM_FIRST + 12)
+#define LVM_GETHEADER (LVM_FIRST + 31)
 #define LVM_GETCOLUMNA (LVM_FIRST + 25)
 #define LVM_INSERTCOLUMNA (LVM_FIRST + 27)
 #define LVM_DELETECOLUMN (LVM_FIRST + 28)
@@ -329,6 +330,11 @@ struct NMLISTVIEW {
   POINT ptAction;
   LPARAM lParam;
 };
+
+// Header controls (the column header of a report list).
+#define HDM_FIRST 0x1200
+#define HDM_GETITEMCOUNT (HDM_FIRST + 0)
+#define WC_HEADERA "SysHeader32"
 
 // Tab controls.
 #define TCIF_TEXT 0x0001
