@@ -27,7 +27,7 @@ template <typename Has>
 HINSTANCE FindHandle(Has has) {
   if (has(CurrentResource())) return CurrentResource();
   for (CDynLinkLibrary* library : Libraries())
-    if (library->m_hResource && has(library->m_hResource)) return library->m_hResource;
+    if (!library->m_bSystem && library->m_hResource && has(library->m_hResource)) return library->m_hResource;
   return nullptr;
 }
 
@@ -42,21 +42,21 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
 }
 
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
-  // Newest first, as they were stacked.
   std::vector<CDynLinkLibrary*> mine;
   for (CDynLinkLibrary* library : Libraries())
     if (library->m_pState == &state) mine.push_back(library);
-  for (auto it = mine.rbegin(); it != mine.rend(); ++it) delete *it;
+  for (CDynLinkLibrary* library : mine) delete library;
 }
 
+// A new registration goes to the head of the list, so it is searched first.
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
     : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(bSystem), m_pState(&state) {
-  Libraries().push_back(this);
+  Libraries().insert(Libraries().begin(), this);
 }
 
 CDynLinkLibrary::CDynLinkLibrary(HINSTANCE module, HINSTANCE resource)
     : m_hModule(module), m_hResource(resource), m_bSystem(FALSE), m_pState(nullptr) {
-  Libraries().push_back(this);
+  Libraries().insert(Libraries().begin(), this);
 }
 
 CDynLinkLibrary::~CDynLinkLibrary() {

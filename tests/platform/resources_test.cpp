@@ -72,7 +72,12 @@ TEST_F(ResourceSearchTest, CurrentHandleFirstThenRegisteredLibraries) {
   EXPECT_TRUE(text.LoadString(1009));
   EXPECT_EQ(text, "host 1009");  // the current handle wins
   EXPECT_TRUE(text.LoadString(1010));
-  EXPECT_EQ(text, "失敗");  // then the libraries in registration order
+  EXPECT_EQ(text, "Failure");  // then the libraries, the newest registration first
+  EXPECT_TRUE(text.LoadString(1018));
+  EXPECT_EQ(text.Left(3), "割");  // what the newest lacks comes from the older one
+  second.reset();
+  EXPECT_TRUE(text.LoadString(1010));
+  EXPECT_EQ(text, "失敗");
   EXPECT_EQ(AfxFindDialogResourceHandle(1003), library.get());
 
   AfxSetResourceHandle(satellite.get());
@@ -81,6 +86,12 @@ TEST_F(ResourceSearchTest, CurrentHandleFirstThenRegisteredLibraries) {
   // The host is not in the list, so once it is not current its strings are
   // out of reach.
   EXPECT_FALSE(text.LoadString(7));
+  // System libraries take no part in the search.
+  first.reset();
+  CDynLinkLibrary system(satellite.get(), satellite.get());
+  system.m_bSystem = TRUE;
+  AfxSetResourceHandle(PelkThisModule());
+  EXPECT_FALSE(text.LoadString(1010));
 }
 
 TEST_F(ResourceSearchTest, TermEndsTheRecordsLibrariesOnly) {
@@ -97,7 +108,7 @@ TEST_F(ResourceSearchTest, TermEndsTheRecordsLibrariesOnly) {
   EXPECT_EQ(PelkDynLinkLibraryCount(), before + 3);
   AfxTermExtensionModule(state);
   EXPECT_EQ(PelkDynLinkLibraryCount(), before + 1);
-  EXPECT_EQ(PelkDynLinkLibraryAt(before), &other);
+  EXPECT_EQ(PelkDynLinkLibraryAt(0), &other);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class PELK_PLATFORM_API CDynLinkLibrary {
   AFX_EXTENSION_MODULE* m_pState;
 };
 
-// The registered libraries, oldest first.
+// The registered libraries, newest first (the order of the search).
 PELK_PLATFORM_API int PelkDynLinkLibraryCount();
 PELK_PLATFORM_API CDynLinkLibrary* PelkDynLinkLibraryAt(int index);
 
@@ -45,8 +45,8 @@ PELK_PLATFORM_API void AfxSetResourceHandle(HINSTANCE resource);
 PELK_PLATFORM_API HINSTANCE AfxGetInstanceHandle();
 
 // Where a string or a dialog is found: the current resource handle first,
-// then the registered libraries (their resource handles) in order; null when
-// none has it.
+// then the registered libraries that are not system libraries (their resource
+// handles), newest first; null when none has it.
 PELK_PLATFORM_API HINSTANCE AfxFindStringResourceHandle(UINT id);
 PELK_PLATFORM_API HINSTANCE AfxFindDialogResourceHandle(UINT id);
 PELK_PLATFORM_API const PelkDialogTemplate* AfxFindDialogTemplate(UINT id);
