@@ -13,4 +13,6 @@ class CPelkVrlCpuTZ2100 : public CPelkVrlCpuBase {
 
   void CreateDocument() override;
   void DeleteDocument() override;
+  // The core, interrupt-controller, timer, UART and GPIO pages.
+  bool BuildPages() override;
 };

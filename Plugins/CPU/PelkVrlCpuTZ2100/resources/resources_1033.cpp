@@ -1,6 +1,7 @@
 // English resources of the TZ2100 library: the satellite for language 1033.
 // The icon and the page images always come from the library itself.
 #include "../resource_ids.h"
+#include "page_dialog_tables.h"
 #include "win/windows.h"
 
 namespace {
@@ -22,7 +23,7 @@ const PelkStringResource kStrings[] = {
     {IDS_GPIO_CAPTION, "GPIO Port"},
 };
 
-const PelkResourceTable kTable{nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
+const PelkResourceTable kTable{kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The library's own resources (language 1041): strings, icon, page images and
 // the version block. The pages' dialogs join them with the pages.
 #include "../resource_ids.h"
+#include "page_dialog_tables.h"
 #include "plugin_images.h"
 #include "win/version.h"
 #include "win/windows.h"
@@ -33,7 +34,7 @@ const PelkImageResource kImages[] = {
 };
 
 const PelkResourceTable kTable{
-    nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), kImages, PELK_COUNT_OF(kImages)};
+    kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), kImages, PELK_COUNT_OF(kImages)};
 
 }  // namespace
 

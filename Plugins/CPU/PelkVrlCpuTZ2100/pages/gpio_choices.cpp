@@ -1,0 +1,79 @@
+#include "gpio_choices.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "framework/plugin_entry.h"
+#include "gpio_settings.h"
+#include "model/ormel/element.h"
+#include "tz2k_configs.h"
+#include "tz2k_document.h"
+#include "tz2k_settings.h"
+
+namespace tz2100_pages {
+
+namespace {
+
+CTZ2kDocument* GetPluginDocument() {
+  CQRINpApp* app = GetPluginApp();
+  return app ? dynamic_cast<CTZ2kDocument*>(app->m_document) : nullptr;
+}
+
+}  // namespace
+
+const CGPIOSettings* GetPluginGpioSettings() {
+  CTZ2kDocument* document = GetPluginDocument();
+  const CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
+  return settings ? &settings->GetGpioSettings() : nullptr;
+}
+
+CGPIOPortSet* GetPluginGpioPorts() {
+  CTZ2kDocument* document = GetPluginDocument();
+  CTZ2kConfigs* configs = document ? document->GetTZ2kConfigs() : nullptr;
+  return configs ? &configs->ports : nullptr;
+}
+
+const ORMEL::CQRINOrmelComboBox* FindInterruptChoice(int k) {
+  const CGPIOSettings* gpio = GetPluginGpioSettings();
+  if (!gpio) return nullptr;
+  static const ChoiceName kNames[kInterruptChoiceCount] = {{"CFG_IMASK", "IDC_CB_IMASK"},
+                                                          {"CFG_INTEV", "IDC_CB_INTEV"},
+                                                          {"CFG_INTSE", "IDC_CB_INTSE"},
+                                                          {"CFG_INTBE", "IDC_CB_INTBE"}};
+  ORMEL::CQRINOrmelElement* elements[kInterruptChoiceCount] = {gpio->GetImask(), gpio->GetIntev(),
+                                                               gpio->GetIntse(), gpio->GetIntbe()};
+  if (k < 0 || k >= kInterruptChoiceCount || !elements[k]) return nullptr;
+  ORMEL::CQRINOrmelElement* found = elements[k]->FindControl(kNames[k].symbol, kNames[k].control);
+  return found ? found->AsComboBox() : nullptr;
+}
+
+void SelectChoice(CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, int value) {
+  if (!description) return;
+  const auto item = description->FindItemByData(value);
+  if (item != description->items.end())
+    combo.SelectString(-1, item->text);
+  else
+    combo.SetCurSel(0);
+}
+
+uint8_t GetSelectedByte(const CComboBox& combo) {
+  return static_cast<uint8_t>(combo.GetItemData(combo.GetCurSel()) & 0xFF);
+}
+
+bool IsNoneDescriptor(const char* descriptor) {
+  if (!descriptor || !*descriptor) return false;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(descriptor);
+  while (std::isspace(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  int64_t value = 0;
+  for (; std::isdigit(*p); ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > INT32_MAX + int64_t{1}) return false;  // does not fit: read as 0
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX || value < INT32_MIN) return false;
+  return value != 0;
+}
+
+}  // namespace tz2100_pages

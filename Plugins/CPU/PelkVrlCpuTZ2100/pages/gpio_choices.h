@@ -1,0 +1,42 @@
+// The GPIO settings that the GPIO pages offer: the chip document's GPIO
+// settings reached through the plug-in object, the register choices of a
+// pin row and of the interrupt dialog, and the selection helpers they share.
+#pragma once
+
+#include <cstdint>
+
+#include "afx/afxwin.h"
+#include "model/ormel/combo_box.h"
+
+class CGPIOSettings;
+class CGPIOPortSet;
+
+namespace tz2100_pages {
+
+// The plug-in's GPIO settings and GPIO port records; null without a chip
+// document.
+const CGPIOSettings* GetPluginGpioSettings();
+CGPIOPortSet* GetPluginGpioPorts();
+
+// A register choice: the parameter symbol and the combo box name under which
+// the description sits in its element.
+struct ChoiceName {
+  const char* symbol;
+  const char* control;
+};
+
+// The interrupt dialog's four choices: IMASK, INTEV, INTSE, INTBE.
+constexpr int kInterruptChoiceCount = 4;
+// The description of interrupt choice k, or null.
+const ORMEL::CQRINOrmelComboBox* FindInterruptChoice(int k);
+
+// Selects the entry of the description's first item whose data converts to
+// value, else entry 0; nothing without a description.
+void SelectChoice(CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, int value);
+// The low 8 bits of the selected entry's item data; 255 without a selection.
+uint8_t GetSelectedByte(const CComboBox& combo);
+// Whether a descriptor's first field (read as a signed decimal number) is
+// not 0; an empty descriptor is not none.
+bool IsNoneDescriptor(const char* descriptor);
+
+}  // namespace tz2100_pages

@@ -1,0 +1,47 @@
+#include "gpio_interrupt_dialog.h"
+
+#include "gpio_choices.h"
+#include "page_ids.h"
+
+CIntEdit::CIntEdit(CWnd* parent) : GUI::CQRINpDialog(IDD_GPIO_INTERRUPT, parent) {}
+
+void CIntEdit::DoDataExchange(CDataExchange* pDX) {
+  GUI::CQRINpDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_GPIO_IMASK, m_imask);
+  DDX_Control(pDX, IDC_GPIO_INTEV, m_intev);
+  DDX_Control(pDX, IDC_GPIO_INTSE, m_intse);
+  DDX_Control(pDX, IDC_GPIO_INTBE, m_intbe);
+}
+
+BOOL CIntEdit::OnInitDialog() {
+  GUI::CQRINpDialog::OnInitDialog();
+  InitControls();
+  LoadFromConfigs();
+  return TRUE;
+}
+
+void CIntEdit::OnOK() {
+  SaveToConfigs();
+  CDialog::OnOK();
+}
+
+void CIntEdit::InitControls() {
+  CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
+  for (int k = 0; k < tz2100_pages::kInterruptChoiceCount; ++k)
+    if (const auto* description = tz2100_pages::FindInterruptChoice(k)) description->ApplyToControl(combo[k], true);
+}
+
+void CIntEdit::LoadFromConfigs() {
+  CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
+  const uint8_t values[] = {imask, intev, intse, intbe};
+  for (int k = 0; k < tz2100_pages::kInterruptChoiceCount; ++k)
+    tz2100_pages::SelectChoice(*combo[k], tz2100_pages::FindInterruptChoice(k), values[k]);
+  UpdateControlStates();
+}
+
+void CIntEdit::SaveToConfigs() {
+  imask = tz2100_pages::GetSelectedByte(m_imask);
+  intev = tz2100_pages::GetSelectedByte(m_intev);
+  intse = tz2100_pages::GetSelectedByte(m_intse);
+  intbe = tz2100_pages::GetSelectedByte(m_intbe);
+}

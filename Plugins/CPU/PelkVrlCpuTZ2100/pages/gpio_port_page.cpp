@@ -1,0 +1,216 @@
+#include "gpio_port_page.h"
+
+#include "framework/module_resource.h"
+#include "gpio_choices.h"
+#include "gpio_interrupt_dialog.h"
+#include "gpio_ports.h"
+#include "gpio_settings.h"
+#include "page_ids.h"
+
+using namespace tz2100_pages;
+
+std::vector<PinControlIds> CPageGPIOPort::s_pinControlIds;
+
+namespace {
+
+const ORMEL::CQRINOrmelComboBox* FindChoice(const ORMEL::CQRINOrmelElement* element, const char* symbol,
+                                            const char* control) {
+  ORMEL::CQRINOrmelElement* found = element ? element->FindControl(symbol, control) : nullptr;
+  return found ? found->AsComboBox() : nullptr;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPageGPIOPort, GUI::CQRINpPropertyPage)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_GPIO_FUNC0, IDC_GPIO_FUNC0 + 15, OnCbnSelchangeFunc)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_GPIO_DIR0, IDC_GPIO_DIR0 + 15, OnCbnSelchangeDir)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_GPIO_INT0, IDC_GPIO_INT0 + 15, OnBnClickedInterrupt)
+END_MESSAGE_MAP()
+
+CPageGPIOPort::CPageGPIOPort(int portIndex) : GUI::CQRINpPropertyPage(IDD_GPIO_PORT), m_portIndex(portIndex) {
+  if (const CGPIOSettings* gpio = GetPluginGpioSettings()) {
+    m_port = gpio->GetPort(portIndex);
+    m_pdr = gpio->GetPdr();
+    m_pcr = gpio->GetPcr();
+    m_podr = gpio->GetPodr();
+    m_ien = gpio->GetIen();
+    m_cdsCtl = gpio->GetCdsCtl();
+  }
+  if (s_pinControlIds.empty()) {
+    for (int p = 0; p < kPinCount; ++p)
+      s_pinControlIds.push_back({IDC_GPIO_LABEL0 + p, IDC_GPIO_FUNC0 + p, IDC_GPIO_DIR0 + p, IDC_GPIO_PULL0 + p,
+                                 IDC_GPIO_OUTPUT0 + p, IDC_GPIO_INT0 + p, IDC_GPIO_IEN0 + p,
+                                 IDC_GPIO_DRIVE0 + p});
+  }
+}
+
+CPageGPIOPort::~CPageGPIOPort() = default;
+
+const ORMEL::CQRINOrmelComboBox* CPageGPIOPort::GetFunctionChoices(int pin) const {
+  const ORMEL::COrmelPin* element = m_port ? m_port->GetPin(pin) : nullptr;
+  return element ? element->GetFunctionCombo() : nullptr;
+}
+
+void CPageGPIOPort::GetRegisterColumns(int pin, CComboBox* combos[5], const ORMEL::CQRINOrmelComboBox* choices[5]) {
+  CGPIOPinRow& row = m_rows[pin];
+  combos[0] = &row.direction;
+  combos[1] = &row.pull;
+  combos[2] = &row.output;
+  combos[3] = &row.inputEnable;
+  combos[4] = &row.drive;
+  choices[0] = FindChoice(m_pdr, "CFG_PDR", "IDC_CB_DIR");
+  choices[1] = FindChoice(m_pcr, "CFG_PCR", "IDC_CB_PCR");
+  choices[2] = FindChoice(m_podr, "CFG_PODR", "IDC_CB_OUTPUT");
+  choices[3] = FindChoice(m_ien, "CFG_IEN", "IDC_CB_IEN");
+  choices[4] = FindChoice(m_cdsCtl, "CFG_CDS_CTL", "IDC_CB_CDS_CTL");
+}
+
+BOOL CPageGPIOPort::OnInitDialog() {
+  GUI::CQRINpPropertyPage::OnInitDialog();
+  if (!m_subclassed) SubclassPinControls();
+  InitControls();
+  m_subclassed = TRUE;
+  LoadFromConfigs();
+  return TRUE;
+}
+
+void CPageGPIOPort::SubclassPinControls() {
+  for (int p = 0; p < kPinCount; ++p) {
+    const PinControlIds& ids = s_pinControlIds[static_cast<size_t>(p)];
+    CGPIOPinRow& row = m_rows[p];
+    CWnd* controls[] = {&row.label,  &row.function,  &row.direction,   &row.pull,
+                        &row.output, &row.interrupt, &row.inputEnable, &row.drive};
+    const int idList[] = {ids.label,  ids.function,  ids.direction,   ids.pull,
+                          ids.output, ids.interrupt, ids.inputEnable, ids.drive};
+    for (size_t k = 0; k < 8; ++k) controls[k]->SubclassDlgItem(static_cast<UINT>(idList[k]), this);
+  }
+}
+
+void CPageGPIOPort::InitControls() {
+  for (int p = 0; p < kPinCount; ++p) {
+    CGPIOPinRow& row = m_rows[p];
+    CString label;
+    label.Format("%d", m_portIndex % 2 == 0 ? p + 1 : p + 17);
+    row.label.SetWindowText(label);
+    if (const auto* functions = GetFunctionChoices(p)) {
+      row.function.EnableWindow(TRUE);
+      functions->ApplyToControl(&row.function, true);
+    }
+    CComboBox* combos[5];
+    const ORMEL::CQRINOrmelComboBox* choices[5];
+    GetRegisterColumns(p, combos, choices);
+    for (int k = 0; k < 5; ++k)
+      if (choices[k]) choices[k]->ApplyToControl(combos[k], true);
+  }
+}
+
+void CPageGPIOPort::LoadFromConfigs() {
+  if (!m_initialised) return;
+  CGPIOPortSet* ports = GetPluginGpioPorts();
+  const CGPIOPort* record = ports ? ports->GetPort(m_portIndex) : nullptr;
+  if (!record) return;
+  for (int p = 0; p < kPinCount; ++p) {
+    CGPIOPinRow& row = m_rows[p];
+    if (const auto* functions = GetFunctionChoices(p)) {
+      const auto item = functions->FindItemByText(ports->GetPinText(m_portIndex, p));
+      if (item != functions->items.end())
+        row.function.SelectString(-1, item->text);
+      else
+        row.function.SetCurSel(0);
+    }
+    CComboBox* combos[5];
+    const ORMEL::CQRINOrmelComboBox* choices[5];
+    GetRegisterColumns(p, combos, choices);
+    const uint8_t values[5] = {record->pdr[p], record->pcr[p], record->podr[p], record->ien[p], record->cds[p]};
+    for (int k = 0; k < 5; ++k) SelectChoice(*combos[k], choices[k], values[k]);
+  }
+  UpdateControlStates();
+}
+
+CString CPageGPIOPort::GetFunctionText(int pin) const {
+  const auto* functions = GetFunctionChoices(pin);
+  if (!functions) return CString();
+  const int selected = m_rows[pin].function.GetCurSel();
+  if (selected < 0 || static_cast<size_t>(selected) >= functions->items.size()) return CString();
+  return functions->items[static_cast<size_t>(selected)].data;
+}
+
+void CPageGPIOPort::SaveToConfigs() {
+  if (!m_initialised) return;
+  CGPIOPortSet* ports = GetPluginGpioPorts();
+  CGPIOPort* record = ports ? ports->GetPort(m_portIndex) : nullptr;
+  if (!record) return;
+  for (int p = 0; p < kPinCount; ++p) {
+    const CGPIOPinRow& row = m_rows[p];
+    record->pins[p] = GetFunctionText(p);
+    record->pdr[p] = GetSelectedByte(row.direction);
+    record->pcr[p] = GetSelectedByte(row.pull);
+    record->podr[p] = GetSelectedByte(row.output);
+    record->ien[p] = GetSelectedByte(row.inputEnable);
+    record->cds[p] = GetSelectedByte(row.drive);
+  }
+}
+
+void CPageGPIOPort::UpdatePinEnables(int pin) {
+  if (!m_initialised) return;
+  const ORMEL::COrmelPin* element = m_port ? m_port->GetPin(pin) : nullptr;
+  const auto* functions = element ? element->GetFunctionCombo() : nullptr;
+  if (!functions) return;
+  CGPIOPinRow& row = m_rows[pin];
+  if (!functions->enable) {
+    for (CWnd* control : std::initializer_list<CWnd*>{&row.function, &row.direction, &row.pull, &row.output,
+                                                      &row.interrupt, &row.inputEnable, &row.drive})
+      control->EnableWindow(FALSE);
+    return;
+  }
+  const bool none = IsNoneDescriptor(GetFunctionText(pin));
+  const int direction = static_cast<int>(row.direction.GetItemData(row.direction.GetCurSel()));
+  row.function.EnableWindow(TRUE);
+  row.direction.EnableWindow(!none);
+  row.inputEnable.EnableWindow(!none);
+  row.drive.EnableWindow(!none);
+  row.pull.EnableWindow(!none && (element->supsel & ORMEL::COrmelPin::kPullSelectable) != 0);
+  row.output.EnableWindow(!none && direction == 2);
+  row.interrupt.EnableWindow(!none);
+}
+
+void CPageGPIOPort::UpdateControlStates() {
+  if (!m_initialised) return;
+  for (int p = 0; p < kPinCount; ++p) UpdatePinEnables(p);
+}
+
+BOOL CPageGPIOPort::OnSetActive() {
+  LoadFromConfigs();
+  return GUI::CQRINpPropertyPage::OnSetActive();
+}
+
+BOOL CPageGPIOPort::OnKillActive() {
+  SaveToConfigs();
+  return CPropertyPage::OnKillActive();
+}
+
+void CPageGPIOPort::OnCbnSelchangeFunc(UINT id) {
+  if (m_subclassed) UpdatePinEnables(static_cast<int>(id) - IDC_GPIO_FUNC0);
+}
+
+void CPageGPIOPort::OnCbnSelchangeDir(UINT id) {
+  if (m_subclassed) UpdatePinEnables(static_cast<int>(id) - IDC_GPIO_DIR0);
+}
+
+void CPageGPIOPort::OnBnClickedInterrupt(UINT id) {
+  const int pin = static_cast<int>(id) - IDC_GPIO_INT0;
+  CGPIOPortSet* ports = GetPluginGpioPorts();
+  CGPIOPort* record = ports ? ports->GetPort(m_portIndex) : nullptr;
+  if (!record || pin < 0 || pin >= kPinCount) return;
+  CQRINpStaticModuleResource resource;
+  CIntEdit dialog(this);
+  dialog.imask = record->imask[pin];
+  dialog.intev = record->intev[pin];
+  dialog.intse = record->intse[pin];
+  dialog.intbe = record->intbe[pin];
+  if (dialog.DoModal() != IDOK) return;
+  record->imask[pin] = dialog.imask;
+  record->intev[pin] = dialog.intev;
+  record->intse[pin] = dialog.intse;
+  record->intbe[pin] = dialog.intbe;
+}

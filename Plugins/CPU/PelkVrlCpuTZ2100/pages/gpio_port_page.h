@@ -1,0 +1,83 @@
+// One tab of the GPIO page: the sixteen pins of one GPIO port, each with its
+// function, its register choices and a button for its interrupt settings.
+#pragma once
+
+#include <vector>
+
+#include "afx/afxwin.h"
+#include "framework/gui/property_page.h"
+#include "model/ormel/element.h"
+#include "ormel_port.h"
+
+// The controls of one pin row, in the order of PinControlIds.
+struct CGPIOPinRow {
+  CStatic label;
+  CComboBox function;
+  CComboBox direction;
+  CComboBox pull;
+  CComboBox output;
+  CButton interrupt;
+  CComboBox inputEnable;
+  CComboBox drive;
+};
+
+// The dialog ids of one row's controls, in the row's order.
+struct PinControlIds {
+  int label;
+  int function;
+  int direction;
+  int pull;
+  int output;
+  int interrupt;
+  int inputEnable;
+  int drive;
+};
+
+class CPageGPIOPort : public GUI::CQRINpPropertyPage {
+ public:
+  static constexpr int kPinCount = 16;
+
+  explicit CPageGPIOPort(int portIndex);
+  ~CPageGPIOPort() override;
+
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  BOOL OnKillActive() override;
+
+  void SaveToConfigs() override;
+  void LoadFromConfigs() override;
+  void InitControls() override;
+  void UpdateControlStates() override;
+
+  int GetPortIndex() const { return m_portIndex; }
+  // The descriptor of the function selected for the pin; empty without a
+  // function list or a selection among its items.
+  CString GetFunctionText(int pin) const;
+
+  // The rows' control ids, row 0 first; filled by the first page made.
+  static std::vector<PinControlIds> s_pinControlIds;
+
+ protected:
+  void SubclassPinControls();
+  void UpdatePinEnables(int pin);
+  // The row's register combo boxes with their choices, in the order
+  // direction, pull, output, input enable, drive.
+  void GetRegisterColumns(int pin, CComboBox* combos[5], const ORMEL::CQRINOrmelComboBox* choices[5]);
+  const ORMEL::CQRINOrmelComboBox* GetFunctionChoices(int pin) const;
+
+  void OnCbnSelchangeFunc(UINT id);
+  void OnCbnSelchangeDir(UINT id);
+  void OnBnClickedInterrupt(UINT id);
+
+  int m_portIndex;
+  BOOL m_subclassed = FALSE;
+  ORMEL::COrmelPort* m_port = nullptr;
+  ORMEL::CQRINOrmelElement* m_pdr = nullptr;
+  ORMEL::CQRINOrmelElement* m_pcr = nullptr;
+  ORMEL::CQRINOrmelElement* m_podr = nullptr;
+  ORMEL::CQRINOrmelElement* m_ien = nullptr;
+  ORMEL::CQRINOrmelElement* m_cdsCtl = nullptr;
+  CGPIOPinRow m_rows[kPinCount];
+
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,78 @@
+#include "page_controls.h"
+
+#include <cctype>
+
+#include "model/ormel/element.h"
+
+namespace tz2100_pages {
+
+namespace {
+
+ORMEL::CQRINOrmelElement* Find(const ORMEL::CQRINOrmelUIContainer* map, const char* name) {
+  return map ? map->Find(name) : nullptr;
+}
+
+}  // namespace
+
+ORMEL::CQRINOrmelCheckBox* FindCheckBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name) {
+  ORMEL::CQRINOrmelElement* element = Find(map, name);
+  return element ? element->AsCheckBox() : nullptr;
+}
+
+ORMEL::CQRINOrmelSpinBox* FindSpinBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name) {
+  ORMEL::CQRINOrmelElement* element = Find(map, name);
+  return element ? element->AsSpinBox() : nullptr;
+}
+
+ORMEL::CQRINOrmelComboBox* FindComboBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name) {
+  ORMEL::CQRINOrmelElement* element = Find(map, name);
+  return element ? element->AsComboBox() : nullptr;
+}
+
+uint32_t ReadUnsignedText(const char* text) {
+  if (!text) return 0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (std::isspace(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (!std::isdigit(*p)) return 0;
+  uint64_t value = 0;
+  bool overflow = false;
+  for (; std::isdigit(*p); ++p) {
+    value = value * 10 + static_cast<uint64_t>(*p - '0');
+    if (value > UINT32_MAX) {
+      overflow = true;
+      value = UINT32_MAX;
+    }
+  }
+  if (overflow) return UINT32_MAX;
+  const uint32_t magnitude = static_cast<uint32_t>(value);
+  return negative ? 0u - magnitude : magnitude;
+}
+
+CString GetTrimmedText(const CWnd& window) {
+  CString text;
+  window.GetWindowText(text);
+  text.Trim();
+  return text;
+}
+
+uint32_t GetUnsignedValue(const CWnd& edit) { return ReadUnsignedText(GetTrimmedText(edit)); }
+
+bool IsInSpinRange(const ORMEL::CQRINOrmelSpinBox& spin, uint32_t value) {
+  return value >= static_cast<uint32_t>(spin.lower) && value <= static_cast<uint32_t>(spin.upper);
+}
+
+bool SelectItemByData(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, int value) {
+  const auto item = description.FindItemByData(value);
+  if (item == description.items.end()) return false;
+  combo.SelectString(-1, item->text);
+  return true;
+}
+
+void EnablePair(CWnd& edit, CWnd& upDown, bool enable) {
+  edit.EnableWindow(enable);
+  upDown.EnableWindow(enable);
+}
+
+}  // namespace tz2100_pages

@@ -1,0 +1,40 @@
+// What the TZ2100 pages share: control descriptions looked up by name, the
+// numbers typed into edits, and list selection by item data.
+#pragma once
+
+#include <cstdint>
+
+#include "afx/afxwin.h"
+#include "model/ormel/check_box.h"
+#include "model/ormel/combo_box.h"
+#include "model/ormel/spin_box.h"
+#include "model/ormel/ui_container.h"
+
+namespace tz2100_pages {
+
+// The description of that kind under the name; null when the map lacks the
+// name or holds another kind there.
+ORMEL::CQRINOrmelCheckBox* FindCheckBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name);
+ORMEL::CQRINOrmelSpinBox* FindSpinBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name);
+ORMEL::CQRINOrmelComboBox* FindComboBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name);
+
+// A text read as a 32-bit unsigned decimal number from its start, blanks
+// skipped: a sign wraps, a value beyond 32 bits is the largest one, a text
+// that does not begin with a number is 0.
+uint32_t ReadUnsignedText(const char* text);
+// The window's text with blanks trimmed.
+CString GetTrimmedText(const CWnd& window);
+// The number typed into the edit (ReadUnsignedText of its trimmed text).
+uint32_t GetUnsignedValue(const CWnd& edit);
+// Whether the number lies within the spin box's bounds, compared unsigned.
+bool IsInSpinRange(const ORMEL::CQRINOrmelSpinBox& spin, uint32_t value);
+
+// Selects, searching from the list's start, the entry whose text begins with
+// the text of the description's first item whose data converts to value;
+// false (selection unchanged) when no item carries it.
+bool SelectItemByData(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, int value);
+
+// Enables or disables an edit together with its up-down.
+void EnablePair(CWnd& edit, CWnd& upDown, bool enable);
+
+}  // namespace tz2100_pages

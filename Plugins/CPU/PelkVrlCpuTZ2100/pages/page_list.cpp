@@ -1,0 +1,56 @@
+#include "page_list.h"
+
+#include "cpubase/cortex_ar_settings.h"
+#include "framework/module_resource.h"
+#include "gpio_view.h"
+#include "intc_view.h"
+#include "plugin_tz2100.h"
+#include "resource_ids.h"
+#include "timer_view.h"
+#include "uart_view.h"
+
+namespace tz2100_pages {
+
+namespace {
+
+CString LoadCaption(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return text;
+}
+
+}  // namespace
+
+void AddCorePages(GUI::CQRINpFormManager&, const QRINpFormContext&, const CCortexARSettings*) {}
+
+void AddPeripheralPages(GUI::CQRINpFormManager& manager, const QRINpFormContext& context,
+                        const CCortexARSettings* settings) {
+  const QRINpFormContext shared{context.document, 0};
+  manager.AddForm(shared, RUNTIME_CLASS(CA9IntcView), LoadCaption(IDS_INTC_CAPTION), 0, 0);
+  manager.AddForm(shared, RUNTIME_CLASS(CTimerView), LoadCaption(IDS_TIMER_CAPTION), 7, 7);
+  const int uartCount = settings ? settings->GetPeripheralCount("uart") : 0;
+  for (int i = 0; i < uartCount; ++i) {
+    CString caption;
+    caption.Format("%s%d", LoadCaption(IDS_UART_CAPTION).GetString(), i);
+    manager.AddForm(QRINpFormContext{context.document, i}, RUNTIME_CLASS(CUartView), caption, 2, 2);
+  }
+  manager.AddForm(shared, RUNTIME_CLASS(CGPIOView), LoadCaption(IDS_GPIO_CAPTION), 3, 3);
+}
+
+}  // namespace tz2100_pages
+
+bool CPelkVrlCpuTZ2100::BuildPages() {
+  CPelkVrlCpuBase::BuildPages();
+  CQRINpStaticModuleResource resource;
+  const QRINpFormContext context{m_document, 0};
+  const auto* settings = m_document ? dynamic_cast<const CCortexARSettings*>(m_document->GetSettings()) : nullptr;
+  try {
+    tz2100_pages::AddCorePages(m_formManager, context, settings);
+    tz2100_pages::AddPeripheralPages(m_formManager, context, settings);
+  } catch (CException* error) {
+    error->ReportError(MB_OK);
+    error->Delete();
+    return false;
+  }
+  return true;
+}

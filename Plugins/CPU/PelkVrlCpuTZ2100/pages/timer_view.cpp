@@ -1,0 +1,172 @@
+#include "timer_view.h"
+
+#include <cinttypes>
+
+#include "number_reading.h"
+#include "page_controls.h"
+#include "page_ids.h"
+#include "tz2k_configs.h"
+#include "tz2k_document.h"
+#include "tz2k_settings.h"
+
+using namespace tz2100_pages;
+
+namespace {
+
+const char kUseName[] = "IDC_CHK_USE";
+const char kChannelName[] = "IDC_CB_CH";
+const char kLevelName[] = "IDC_ED_IMASK";
+const char kClockName[] = "IDC_ED_CLKIN";
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CTimerView, GUI::CQRINpFormView)
+
+BEGIN_MESSAGE_MAP(CTimerView, GUI::CQRINpFormView)
+ON_EN_KILLFOCUS(IDC_TIMER_LEVEL, OnEnKillfocusEdImask)
+ON_EN_KILLFOCUS(IDC_TIMER_CLOCK, OnEnKillfocusEdClkin)
+ON_BN_CLICKED(IDC_TIMER_USE, OnBnClickedChkUse)
+ON_CBN_SELCHANGE(IDC_TIMER_CHANNEL, OnCbnSelchangeCbCh)
+ON_EN_CHANGE(IDC_TIMER_LEVEL, OnEnChangeEdImask)
+END_MESSAGE_MAP()
+
+CTimerView::CTimerView() : GUI::CQRINpFormView(IDD_TIMER_PAGE) {}
+
+CTZ2kDocument* CTimerView::GetTZ2kDocument() const { return dynamic_cast<CTZ2kDocument*>(m_document); }
+
+ORMEL::CQRINOrmelUIContainer* CTimerView::GetControlMap() const {
+  CTZ2kDocument* document = GetTZ2kDocument();
+  CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
+  ORMEL::CQRINOrmelVrlTimer* category = settings ? settings->GetTimerCategory() : nullptr;
+  return category ? &category->GetControlMap() : nullptr;
+}
+
+CTimer* CTimerView::GetRecord() const {
+  CTZ2kDocument* document = GetTZ2kDocument();
+  CTZ2kConfigs* configs = document ? document->GetTZ2kConfigs() : nullptr;
+  return configs ? &configs->timer : nullptr;
+}
+
+void CTimerView::DoDataExchange(CDataExchange* pDX) {
+  GUI::CQRINpFormView::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_TIMER_USE, m_use);
+  DDX_Control(pDX, IDC_TIMER_CHANNEL, m_channel);
+  DDX_Control(pDX, IDC_TIMER_LEVEL, m_level);
+  DDX_Control(pDX, IDC_TIMER_LEVEL_SPIN, m_levelSpin);
+  DDX_Control(pDX, IDC_TIMER_CLOCK, m_clock);
+  DDX_Control(pDX, IDC_TIMER_CLOCK_SPIN, m_clockSpin);
+}
+
+int CTimerView::GetSelectedChannel() const {
+  const auto* channels = FindComboBox(GetControlMap(), kChannelName);
+  const int selected = m_channel.GetCurSel();
+  if (!channels || selected < 0 || static_cast<size_t>(selected) >= channels->items.size()) return -1;
+  return ParseItemData(channels->items[static_cast<size_t>(selected)]);
+}
+
+unsigned CTimerView::GetLevelValue() const { return GetUnsignedValue(m_level); }
+
+void CTimerView::OnInitialUpdate() {
+  CFormView::OnInitialUpdate();
+  InitControls();
+  m_initialised = true;
+  LoadFromConfigs();
+}
+
+void CTimerView::InitControls() {
+  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
+  if (const auto* use = FindCheckBox(map, kUseName)) use->ApplyToControl(&m_use);
+  if (const auto* channels = FindComboBox(map, kChannelName)) channels->ApplyToControl(&m_channel, false);
+  if (const auto* level = FindSpinBox(map, kLevelName)) {
+    m_updating = true;
+    level->ApplyToControl(&m_levelSpin, &m_level);
+    m_updating = false;
+  }
+  if (const auto* clock = FindSpinBox(map, kClockName)) clock->ApplyToControl(&m_clockSpin, &m_clock);
+}
+
+void CTimerView::LoadFromConfigs() {
+  const CTimer* record = GetRecord();
+  if (record) {
+    m_use.SetCheck(record->enable ? BST_CHECKED : BST_UNCHECKED);
+    if (const auto* channels = FindComboBox(GetControlMap(), kChannelName))
+      SelectItemByData(m_channel, *channels, record->channel);
+    CString text;
+    text.Format("%d", record->level);
+    m_updating = true;
+    m_level.SetWindowText(text);
+    m_updating = false;
+    text.Format("%" PRIu64, record->clock);
+    m_clock.SetWindowText(text);
+    CTZ2kDocument::NotifyTimerIsr(GetTZ2kDocument(), record->channel, record->level, record->enable);
+  }
+  UpdateControlStates();
+}
+
+void CTimerView::SaveToConfigs() {
+  CTimer* record = GetRecord();
+  if (!record) return;
+  record->enable = m_use.GetCheck() == BST_CHECKED;
+  const auto* channels = FindComboBox(GetControlMap(), kChannelName);
+  const int selected = m_channel.GetCurSel();
+  if (channels && selected >= 0 && static_cast<size_t>(selected) < channels->items.size())
+    record->channel = ParseItemData(channels->items[static_cast<size_t>(selected)]);
+  record->level = static_cast<int>(GetLevelValue());
+  record->clock = ToUInt64(GetTrimmedText(m_clock));
+}
+
+void CTimerView::UpdateControlStates() {
+  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
+  bool used = false;
+  if (const auto* use = FindCheckBox(map, kUseName)) {
+    m_use.EnableWindow(use->enable);
+    used = use->enable && m_use.GetCheck() == BST_CHECKED;
+  }
+  if (!used) {
+    m_channel.EnableWindow(FALSE);
+    EnablePair(m_level, m_levelSpin, false);
+    EnablePair(m_clock, m_clockSpin, false);
+    return;
+  }
+  if (const auto* channels = FindComboBox(map, kChannelName)) m_channel.EnableWindow(channels->enable);
+  if (const auto* level = FindSpinBox(map, kLevelName)) EnablePair(m_level, m_levelSpin, level->enable);
+  if (const auto* clock = FindSpinBox(map, kClockName)) EnablePair(m_clock, m_clockSpin, clock->enable);
+}
+
+void CTimerView::OnEnKillfocusEdImask() {
+  if (const auto* level = FindSpinBox(GetControlMap(), kLevelName)) level->ValidateEdit(&m_level);
+}
+
+void CTimerView::OnEnKillfocusEdClkin() {
+  if (const auto* clock = FindSpinBox(GetControlMap(), kClockName)) clock->ValidateEdit(&m_clock);
+}
+
+void CTimerView::OnBnClickedChkUse() {
+  if (!m_initialised) return;
+  SaveToConfigs();
+  if (const CTimer* record = GetRecord())
+    CTZ2kDocument::NotifyTimerIsr(GetTZ2kDocument(), record->channel, record->level, record->enable);
+  UpdateControlStates();
+}
+
+void CTimerView::OnCbnSelchangeCbCh() {
+  CTimer* record = GetRecord();
+  if (!m_initialised || !record) return;
+  const int channel = GetSelectedChannel();
+  if (channel == record->channel) return;
+  // The old channel's routine goes whether or not the timer is used.
+  CTZ2kDocument::NotifyTimerIsr(GetTZ2kDocument(), record->channel, record->level, false);
+  record->channel = channel;
+  record->level = static_cast<int>(GetLevelValue());
+  CTZ2kDocument::NotifyTimerIsr(GetTZ2kDocument(), record->channel, record->level, record->enable);
+}
+
+void CTimerView::OnEnChangeEdImask() {
+  CTimer* record = GetRecord();
+  if (!m_initialised || !record) return;
+  const uint32_t value = GetLevelValue();
+  const auto* level = FindSpinBox(GetControlMap(), kLevelName);
+  if (!level || !IsInSpinRange(*level, value) || m_updating) return;
+  record->level = static_cast<int>(value);
+  CTZ2kDocument::UpdateTimerIsr(GetTZ2kDocument(), record->channel, record->level);
+}

@@ -1,0 +1,69 @@
+// The pages' dialogs in the library's own language (1041).
+#include "page_dialog_tables.h"
+#include "page_dialogs.h"
+
+namespace {
+
+using namespace tz2100_dialogs;
+
+constexpr PageTexts kTexts{
+    "割込みコントローラ",
+    "割込み優先度のマスク値を設定します。",
+    "Implemented priority bits",
+    "Priority Mask",
+    "タイマ",
+    "使用する",
+    "チャンネル",
+    "割込みレベル",
+    "クロックソース (Hz)",
+    "使用する",
+    "デバイスID",
+    "割込みレベル",
+    "送信バッファサイズ",
+    "受信バッファサイズ",
+    "XOFF送信レベル",
+    "XON送信レベル",
+    "受信FIFO通知レベル",
+    "送信FIFO通知レベル",
+    "クロックソース (Hz)",
+    "FIFO制御",
+    "ファンクション",
+    "方向",
+    "プルアップ/プルダウン",
+    "出力",
+    "Input Enable",
+    "制御駆動電流",
+    "割り込み設定",
+    "割り込み設定",
+    "割り込み出力のマスク:",
+    "INTEV 割り込み発生条件:",
+    "INTSE 割り込みの検出方法:",
+    "INTBE 両Edge検出の設定:",
+    "OK",
+    "キャンセル",
+};
+
+constexpr auto kIntcItems = IntcItems(kTexts);
+constexpr auto kTimerItems = TimerItems(kTexts);
+constexpr auto kUartItems = UartItems(kTexts);
+constexpr auto kGpioViewItems = GpioViewItems();
+constexpr auto kGpioPortItems = GpioPortItems(kTexts);
+constexpr auto kInterruptItems = InterruptItems(kTexts);
+
+constexpr PelkDialogTemplate kDialogs[] = {
+    {IDD_INTC_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kIntcItems.data(), kIntcItems.size()},
+    {IDD_TIMER_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kTimerItems.data(),
+     kTimerItems.size()},
+    {IDD_UART_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kUartItems.data(), kUartItems.size()},
+    {IDD_GPIO_VIEW, "", kChildForm, 0, 0, 0, 484, 334, "MS UI Gothic", 9, kGpioViewItems.data(),
+     kGpioViewItems.size()},
+    {IDD_GPIO_PORT, "", kPropertyPage, 0, 0, 0, 472, 280, "MS UI Gothic", 9, kGpioPortItems.data(),
+     kGpioPortItems.size()},
+    {IDD_GPIO_INTERRUPT, kTexts.intCaption, kModal, 0, 0, 0, 208, 106, "MS Shell Dlg", 8, kInterruptItems.data(),
+     kInterruptItems.size()},
+};
+
+}  // namespace
+
+const PelkDialogTemplate* const kTz2100PageDialogs = kDialogs;
+const size_t kTz2100PageDialogCount = PELK_COUNT_OF(kDialogs);
