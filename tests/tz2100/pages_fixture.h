@@ -26,8 +26,8 @@ class Tz2100PagesTest : public Tz2100PluginTest {
                                                   {IDS_INTC_CAPTION, "割込みコントローラ"},
                                                   {IDS_TIMER_CAPTION, "周期タイマ"},
                                                   {IDS_GPIO_CAPTION, "GPIO Port"}};
-    static const PelkResourceTable kTable{kTz2100PageDialogs, kTz2100PageDialogCount, kStrings,
-                                          PELK_COUNT_OF(kStrings), nullptr, 0};
+    static const PelkResourceTable kTable{
+        kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
     PelkRegisterModuleResources(GetPluginModuleHandle(), &kTable);
     // What loading the library would begin.
     AfxInitExtensionModule(GetPluginExtensionModule(), GetPluginModuleHandle());
@@ -85,9 +85,7 @@ class Tz2100PagesTest : public Tz2100PluginTest {
     return -1;
   }
   // Shows the page as the host does and forgets the messages so far.
-  void Show(const CWnd* view) {
-    Manager().ShowForm(static_cast<unsigned>(IndexOf(view)));
-  }
+  void Show(const CWnd* view) { Manager().ShowForm(static_cast<unsigned>(IndexOf(view))); }
   int Apply() { return plugin->Command(QRINP_CMD_APPLY_FORM, 0, nullptr); }
 
   static HWND Item(const CWnd* parent, int id) { return ::GetDlgItem(parent->GetSafeHwnd(), id); }
@@ -118,7 +116,8 @@ class Tz2100PagesTest : public Tz2100PluginTest {
                                                                  : nullptr;
     if (!verb || !message.objectRecord) return;
     const auto* record = static_cast<const Kernel::CQRINKernelObjBase*>(message.objectRecord);
-    std::string line = std::string(verb) + " " + pelkhost::KindName(message.objectKind) + " " + record->name.str();
+    std::string line =
+        std::string(verb) + " " + pelkhost::KindName(message.objectKind) + " " + record->name.str();
     if (message.objectKind == QRINP_KOBJ_ISR)
       line += " " + std::to_string(static_cast<const Kernel::Vorel::CQRINIsr*>(record)->imask);
     events.push_back(line);

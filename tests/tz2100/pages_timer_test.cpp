@@ -44,7 +44,8 @@ TEST_F(TimerPageTest, ShowingATimerNotUsedWithdrawsItsRoutineAndDisablesTheContr
   Show(Page());
   EXPECT_EQ(events, (Events{"remove Isr tim0 224"}));
   EXPECT_FALSE(Checked(Item(Page(), IDC_TIMER_USE)));
-  for (int id : {IDC_TIMER_CHANNEL, IDC_TIMER_LEVEL, IDC_TIMER_LEVEL_SPIN, IDC_TIMER_CLOCK, IDC_TIMER_CLOCK_SPIN})
+  for (int id :
+       {IDC_TIMER_CHANNEL, IDC_TIMER_LEVEL, IDC_TIMER_LEVEL_SPIN, IDC_TIMER_CLOCK, IDC_TIMER_CLOCK_SPIN})
     EXPECT_FALSE(Enabled(Item(Page(), id))) << id;
   // Written back unchanged.
   EXPECT_EQ(Apply(), 1);

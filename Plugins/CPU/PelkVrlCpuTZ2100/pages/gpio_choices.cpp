@@ -37,9 +37,9 @@ const ORMEL::CQRINOrmelComboBox* FindInterruptChoice(int k) {
   const CGPIOSettings* gpio = GetPluginGpioSettings();
   if (!gpio) return nullptr;
   static const ChoiceName kNames[kInterruptChoiceCount] = {{"CFG_IMASK", "IDC_CB_IMASK"},
-                                                          {"CFG_INTEV", "IDC_CB_INTEV"},
-                                                          {"CFG_INTSE", "IDC_CB_INTSE"},
-                                                          {"CFG_INTBE", "IDC_CB_INTBE"}};
+                                                           {"CFG_INTEV", "IDC_CB_INTEV"},
+                                                           {"CFG_INTSE", "IDC_CB_INTSE"},
+                                                           {"CFG_INTBE", "IDC_CB_INTBE"}};
   ORMEL::CQRINOrmelElement* elements[kInterruptChoiceCount] = {gpio->GetImask(), gpio->GetIntev(),
                                                                gpio->GetIntse(), gpio->GetIntbe()};
   if (k < 0 || k >= kInterruptChoiceCount || !elements[k]) return nullptr;

@@ -28,7 +28,8 @@ void CIntEdit::OnOK() {
 void CIntEdit::InitControls() {
   CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
   for (int k = 0; k < tz2100_pages::kInterruptChoiceCount; ++k)
-    if (const auto* description = tz2100_pages::FindInterruptChoice(k)) description->ApplyToControl(combo[k], true);
+    if (const auto* description = tz2100_pages::FindInterruptChoice(k))
+      description->ApplyToControl(combo[k], true);
 }
 
 void CIntEdit::LoadFromConfigs() {

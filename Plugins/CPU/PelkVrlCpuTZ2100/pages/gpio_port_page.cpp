@@ -38,9 +38,9 @@ CPageGPIOPort::CPageGPIOPort(int portIndex) : GUI::CQRINpPropertyPage(IDD_GPIO_P
   }
   if (s_pinControlIds.empty()) {
     for (int p = 0; p < kPinCount; ++p)
-      s_pinControlIds.push_back({IDC_GPIO_LABEL0 + p, IDC_GPIO_FUNC0 + p, IDC_GPIO_DIR0 + p, IDC_GPIO_PULL0 + p,
-                                 IDC_GPIO_OUTPUT0 + p, IDC_GPIO_INT0 + p, IDC_GPIO_IEN0 + p,
-                                 IDC_GPIO_DRIVE0 + p});
+      s_pinControlIds.push_back({IDC_GPIO_LABEL0 + p, IDC_GPIO_FUNC0 + p, IDC_GPIO_DIR0 + p,
+                                 IDC_GPIO_PULL0 + p, IDC_GPIO_OUTPUT0 + p, IDC_GPIO_INT0 + p,
+                                 IDC_GPIO_IEN0 + p, IDC_GPIO_DRIVE0 + p});
   }
 }
 
@@ -51,7 +51,8 @@ const ORMEL::CQRINOrmelComboBox* CPageGPIOPort::GetFunctionChoices(int pin) cons
   return element ? element->GetFunctionCombo() : nullptr;
 }
 
-void CPageGPIOPort::GetRegisterColumns(int pin, CComboBox* combos[5], const ORMEL::CQRINOrmelComboBox* choices[5]) {
+void CPageGPIOPort::GetRegisterColumns(int pin, CComboBox* combos[5],
+                                       const ORMEL::CQRINOrmelComboBox* choices[5]) {
   CGPIOPinRow& row = m_rows[pin];
   combos[0] = &row.direction;
   combos[1] = &row.pull;
@@ -121,7 +122,8 @@ void CPageGPIOPort::LoadFromConfigs() {
     CComboBox* combos[5];
     const ORMEL::CQRINOrmelComboBox* choices[5];
     GetRegisterColumns(p, combos, choices);
-    const uint8_t values[5] = {record->pdr[p], record->pcr[p], record->podr[p], record->ien[p], record->cds[p]};
+    const uint8_t values[5] = {record->pdr[p], record->pcr[p], record->podr[p], record->ien[p],
+                               record->cds[p]};
     for (int k = 0; k < 5; ++k) SelectChoice(*combos[k], choices[k], values[k]);
   }
   UpdateControlStates();

@@ -43,7 +43,8 @@ bool CPelkVrlCpuTZ2100::BuildPages() {
   CPelkVrlCpuBase::BuildPages();
   CQRINpStaticModuleResource resource;
   const QRINpFormContext context{m_document, 0};
-  const auto* settings = m_document ? dynamic_cast<const CCortexARSettings*>(m_document->GetSettings()) : nullptr;
+  const auto* settings =
+      m_document ? dynamic_cast<const CCortexARSettings*>(m_document->GetSettings()) : nullptr;
   try {
     tz2100_pages::AddCorePages(m_formManager, context, settings);
     tz2100_pages::AddPeripheralPages(m_formManager, context, settings);

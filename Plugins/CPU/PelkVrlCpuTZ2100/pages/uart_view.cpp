@@ -184,9 +184,12 @@ void CUartView::UpdateControlStates() {
     const char* name;
     CEdit& edit;
     CSpinButtonCtrl& upDown;
-  } pairs[] = {{kLevelName, m_level, m_levelSpin}, {kTxBufferName, m_txBuffer, m_txBufferSpin},
-               {kRxBufferName, m_rxBuffer, m_rxBufferSpin}, {kXoffName, m_xoff, m_xoffSpin},
-               {kXonName, m_xon, m_xonSpin},           {kClockName, m_clock, m_clockSpin}};
+  } pairs[] = {{kLevelName, m_level, m_levelSpin},
+               {kTxBufferName, m_txBuffer, m_txBufferSpin},
+               {kRxBufferName, m_rxBuffer, m_rxBufferSpin},
+               {kXoffName, m_xoff, m_xoffSpin},
+               {kXonName, m_xon, m_xonSpin},
+               {kClockName, m_clock, m_clockSpin}};
   if (!used) {
     for (const auto& pair : pairs) EnablePair(pair.edit, pair.upDown, false);
     m_fifo.EnableWindow(FALSE);
@@ -202,8 +205,10 @@ void CUartView::UpdateControlStates() {
     m_fifo.EnableWindow(fifo->enable);
     fifoOn = fifo->enable && m_fifo.GetCheck() == BST_CHECKED;
   }
-  if (const auto* trigger = FindComboBox(map, kRxTriggerName)) m_rxTrigger.EnableWindow(trigger->enable && fifoOn);
-  if (const auto* trigger = FindComboBox(map, kTxTriggerName)) m_txTrigger.EnableWindow(trigger->enable && fifoOn);
+  if (const auto* trigger = FindComboBox(map, kRxTriggerName))
+    m_rxTrigger.EnableWindow(trigger->enable && fifoOn);
+  if (const auto* trigger = FindComboBox(map, kTxTriggerName))
+    m_txTrigger.EnableWindow(trigger->enable && fifoOn);
   m_id.EnableWindow(TRUE);
 }
 

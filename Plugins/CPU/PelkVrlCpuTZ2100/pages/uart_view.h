@@ -16,7 +16,8 @@ class CUartView : public GUI::CQRINpFormView {
   DECLARE_DYNCREATE(CUartView)
 
  public:
-  static constexpr const char* kIdCharacters = "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr const char* kIdCharacters =
+      "-_0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
   // Stores the document and the channel.
   void SetContext(const QRINpFormContext* context) override;

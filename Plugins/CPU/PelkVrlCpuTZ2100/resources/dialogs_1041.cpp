@@ -51,16 +51,18 @@ constexpr auto kGpioPortItems = GpioPortItems(kTexts);
 constexpr auto kInterruptItems = InterruptItems(kTexts);
 
 constexpr PelkDialogTemplate kDialogs[] = {
-    {IDD_INTC_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kIntcItems.data(), kIntcItems.size()},
+    {IDD_INTC_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kIntcItems.data(),
+     kIntcItems.size()},
     {IDD_TIMER_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kTimerItems.data(),
      kTimerItems.size()},
-    {IDD_UART_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kUartItems.data(), kUartItems.size()},
+    {IDD_UART_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kUartItems.data(),
+     kUartItems.size()},
     {IDD_GPIO_VIEW, "", kChildForm, 0, 0, 0, 484, 334, "MS UI Gothic", 9, kGpioViewItems.data(),
      kGpioViewItems.size()},
     {IDD_GPIO_PORT, "", kPropertyPage, 0, 0, 0, 472, 280, "MS UI Gothic", 9, kGpioPortItems.data(),
      kGpioPortItems.size()},
-    {IDD_GPIO_INTERRUPT, kTexts.intCaption, kModal, 0, 0, 0, 208, 106, "MS Shell Dlg", 8, kInterruptItems.data(),
-     kInterruptItems.size()},
+    {IDD_GPIO_INTERRUPT, kTexts.intCaption, kModal, 0, 0, 0, 208, 106, "MS Shell Dlg", 8,
+     kInterruptItems.data(), kInterruptItems.size()},
 };
 
 }  // namespace

@@ -52,8 +52,8 @@ struct PageTexts {
   const char* cancel;
 };
 
-constexpr DWORD kSpinStyle =
-    UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK | WS_VISIBLE;
+constexpr DWORD kSpinStyle = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
+                             UDS_NOTHOUSANDS | UDS_HOTTRACK | WS_VISIBLE;
 constexpr DWORD kNumberEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kDropList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
 constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
@@ -138,7 +138,8 @@ constexpr std::array<PelkDialogItem, kGpioPortItemCount> GpioPortItems(const Pag
   const char* headings[kGpioHeadings] = {t.gpioFunction,    t.gpioDirection, t.gpioPull,     t.gpioOutput,
                                          t.gpioInputEnable, t.gpioDrive,     t.gpioInterrupt};
   const int headingX[kGpioHeadings] = {30, 150, 205, 280, 335, 390, 445};
-  for (int k = 0; k < kGpioHeadings; ++k) items[k] = {"Static", -1, headings[k], headingX[k], 6, 54, 8, kLabel, 0};
+  for (int k = 0; k < kGpioHeadings; ++k)
+    items[k] = {"Static", -1, headings[k], headingX[k], 6, 54, 8, kLabel, 0};
   std::size_t n = kGpioHeadings;
   for (int p = 0; p < kGpioRows; ++p) {
     const int y = 20 + 16 * p;
@@ -149,7 +150,8 @@ constexpr std::array<PelkDialogItem, kGpioPortItemCount> GpioPortItems(const Pag
     items[n++] = {"ComboBox", IDC_GPIO_OUTPUT0 + p, "", 280, y, 50, 60, kDropList, 0};
     items[n++] = {"ComboBox", IDC_GPIO_IEN0 + p, "", 335, y, 50, 60, kDropList, 0};
     items[n++] = {"ComboBox", IDC_GPIO_DRIVE0 + p, "", 390, y, 50, 60, kDropList, 0};
-    items[n++] = {"Button", IDC_GPIO_INT0 + p, "...", 445, y, 20, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0};
+    items[n++] = {"Button", IDC_GPIO_INT0 + p, "...", 445, y, 20, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE,
+                  0};
   }
   return items;
 }

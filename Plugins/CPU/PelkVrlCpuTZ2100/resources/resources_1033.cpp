@@ -23,7 +23,8 @@ const PelkStringResource kStrings[] = {
     {IDS_GPIO_CAPTION, "GPIO Port"},
 };
 
-const PelkResourceTable kTable{kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
+const PelkResourceTable kTable{
+    kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
 
 }  // namespace
 

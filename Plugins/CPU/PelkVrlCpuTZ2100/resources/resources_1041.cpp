@@ -34,7 +34,8 @@ const PelkImageResource kImages[] = {
 };
 
 const PelkResourceTable kTable{
-    kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), kImages, PELK_COUNT_OF(kImages)};
+    kTz2100PageDialogs,    kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), kImages,
+    PELK_COUNT_OF(kImages)};
 
 }  // namespace
 
