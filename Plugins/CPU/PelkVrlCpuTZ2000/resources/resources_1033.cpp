@@ -1,0 +1,28 @@
+// English resources of the TZ2000 library: the satellite for language 1033.
+// The icon and the page images always come from the library itself.
+#include "../resource_ids.h"
+#include "win/windows.h"
+
+namespace {
+
+const PelkStringResource kStrings[] = {
+    {IDS_CORE_CAPTION, "Cortex-A%d"},
+    {IDS_UART_CAPTION, "UART"},
+    {IDS_INTC_CAPTION, "Interrupt controller"},
+    {IDS_TIMER_CAPTION, "Cyclic timer"},
+    {IDS_START_ERROR, "Error: File %s\nMessage: %s"},
+    {IDS_RESULT_SUCCESS, "succeeded"},
+    {IDS_RESULT_FAILURE, "failed"},
+    {IDS_EXC_COLUMN_NUMBER, "Handler number"},
+    {IDS_EXC_COLUMN_TYPE, "Exception type"},
+    {IDS_EXC_COLUMN_HANDLER, "Entry address"},
+    {IDS_CHECK_EMPTY_DEVICE_ID, "The device ID is empty."},
+    {IDS_CHECK_UART_LEVELS, "The sizes must satisfy receive buffer size > XOFF send level > XON send level."},
+    {IDS_CHECK_INTERRUPT_LEVEL, "Set the interrupt level between %d and %d in steps of %d."},
+};
+
+const PelkResourceTable kTable{nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
+
+}  // namespace
+
+PELK_MODULE_RESOURCES { return &kTable; }

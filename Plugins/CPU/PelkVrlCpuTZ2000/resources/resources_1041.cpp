@@ -1,0 +1,44 @@
+// The library's own resources (language 1041): strings, icon, page images and
+// the version block.
+#include "../resource_ids.h"
+#include "plugin_images.h"
+#include "win/version.h"
+#include "win/windows.h"
+
+namespace {
+
+const PelkStringResource kStrings[] = {
+    {IDS_CORE_CAPTION, "Cortex-A%d"},
+    {IDS_UART_CAPTION, "UART"},
+    {IDS_INTC_CAPTION, "割込みコントローラ"},
+    {IDS_TIMER_CAPTION, "周期タイマ"},
+    {IDS_START_ERROR, "Error: File %s\nMessage: %s"},
+    {IDS_RESULT_SUCCESS, "成功"},
+    {IDS_RESULT_FAILURE, "失敗"},
+    {IDS_EXC_COLUMN_NUMBER, "ハンドラ番号"},
+    {IDS_EXC_COLUMN_TYPE, "例外タイプ"},
+    {IDS_EXC_COLUMN_HANDLER, "起動番地"},
+    {IDS_CHECK_EMPTY_DEVICE_ID, "デバイスIDが空白です。"},
+    {IDS_CHECK_UART_LEVELS, "受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"},
+    {IDS_CHECK_INTERRUPT_LEVEL, "割込みレベルは%d - %dの範囲内でかつ%d刻みで設定してください。"},
+};
+
+constexpr auto kIconPixels = tz2000_images::MakeIcon();
+constexpr auto kStripPixels = tz2000_images::MakeStrip();
+
+const PelkImageResource kImages[] = {
+    {IDI_PLUGIN, PELK_RESOURCE_ICON, 16, 16, 32, kIconPixels.data()},
+    {IDB_PLUGIN, PELK_RESOURCE_BITMAP, tz2000_images::kStripWidth, 16, 24, kStripPixels.data()},
+};
+
+const PelkResourceTable kTable{
+    nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), kImages, PELK_COUNT_OF(kImages)};
+
+}  // namespace
+
+PELK_VERSION_INFO(PELK_VERSION_STRING("041104b0", "ProductName", "PelkVrl CPU plug-in TZ2000")
+                      PELK_VERSION_STRING("041104b0", "FileVersion", "1.0.0.1")
+                          PELK_VERSION_STRING("041104b0", "FileDescription", "TZ2000 CPU plug-in library")
+                              PELK_VERSION_STRING("041104b0", "LegalCopyright", "Copyright (C) 2026 Pelk"));
+
+PELK_MODULE_RESOURCES { return &kTable; }
