@@ -1,0 +1,256 @@
+// The TZ2000 library's main job through the stand-in host, on the sample
+// data: new project, save in both flavours, check, generate, and the
+// generated sources compile.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/plugin_host.h"
+#include "temp_files.h"
+#include "tree_helpers.h"
+
+namespace {
+
+const std::string kTree = PELK_TREE_DIR;
+const char* const kHostProject =
+    "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
+    "</PelkProject>\n";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+std::string CpuPart(const std::string& path) {
+  return XmlFromTree(TreeFromXml(ReadFile(path)).get_child("PelkProject.CPU"));
+}
+
+class Tz2000MainJob : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(host); }
+
+  void Open(pelkhost::PluginHost& h, const std::string& target = "EVB", uint16_t language = 1041) {
+    std::string error;
+    ASSERT_TRUE(h.Load(kTree + "/plugins/PelkVrlCpuTZ2000.so", error)) << error;
+    pelkhost::StartOptions options;
+    options.rootDir = kTree;
+    options.configDir = kTree + "/cfg";
+    options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2000.xml";
+    options.vendor = "Pelk";
+    options.chip = "TZ2000";
+    options.target = target;
+    options.language = language;
+    ASSERT_EQ(h.Start(options), 0);
+  }
+
+  // Saves a host-written project file of that name; answers the entry.
+  int Save(pelkhost::PluginHost& h, const std::string& name) {
+    const std::string path = folder.Write(name, kHostProject);
+    return h.Api().SaveProject(path.c_str());
+  }
+
+  int QueryInt(const char* key, int index) {
+    int32_t value = -1;
+    QRINpParamQuery query{key, QRINP_PARAM_INT, index, 0, &value, nullptr};
+    EXPECT_EQ(host.Command(QRINP_CMD_GET_PARAM, 2, &query), 1) << key;
+    return value;
+  }
+
+  std::string QueryText(const char* key, int index) {
+    char value[256] = "";
+    QRINpParamQuery query{key, QRINP_PARAM_STR, index, 0, value, nullptr};
+    EXPECT_EQ(host.Command(QRINP_CMD_GET_PARAM, 2, &query), 1) << key;
+    return value;
+  }
+
+  pelkhost::PluginHost host;
+  TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(Tz2000MainJob, NewSaveCheckGenerateAndCompile) {
+  ASSERT_EQ(host.Api().NewProject(0), 0);
+  ASSERT_EQ(Save(host, "project.pkx"), 1);
+  ASSERT_EQ(Save(host, "project.xml"), 1);
+  EXPECT_TRUE(Exists(folder.path() + "/PelkProject.xsl"));
+  EXPECT_EQ(CpuPart(folder.path() + "/project.pkx"), CpuPart(folder.path() + "/project.xml"));
+  const std::string cpuPart = CpuPart(folder.path() + "/project.pkx");
+  EXPECT_EQ(cpuPart.find("<IO"), std::string::npos);
+  EXPECT_EQ(cpuPart.find("CFG_TIM_CH"), std::string::npos);
+  EXPECT_EQ(cpuPart.find("CFG_UART_CLK"), std::string::npos);
+  EXPECT_NE(cpuPart.find("<CFG_TIM_CLK>200000000</CFG_TIM_CLK>"), std::string::npos);
+
+  host.ClearMessages();
+  EXPECT_TRUE(host.Api().Check());
+  EXPECT_TRUE(host.LogLines().empty());
+
+  const std::string out = folder.path() + "/out";
+  ASSERT_EQ(host.Api().Generate(out.c_str()), 0);
+  int results = 0;
+  for (const pelkhost::HostMessage& line : host.LogLines()) {
+    EXPECT_EQ(line.logKind, QRINP_LOG_RESULT) << line.logText;
+    EXPECT_NE(line.logText.find(" :成功"), std::string::npos) << line.logText;
+    ++results;
+  }
+  const char* files[] = {"core0/core_config.h",  "core0/core_exceptions.c",
+                         "core0/tz2000_core.h",  "core0/tz2000_core_boot.c",
+                         "core1/core_config.h",  "core1/core_exceptions.c",
+                         "core1/tz2000_core.h",  "core1/tz2000_core_boot.c",
+                         "intc_config.c",        "tz2000_gic.h",
+                         "timer_config.c",       "tz2000_timer.h",
+                         "uart_config.c",        "tz2000_uart.h",
+                         "tz2000_cpu.h",         "tz2000_regs.h",
+                         "extra/cfg_manifest.h", "extra/tz2000_sysinit.c",
+                         "tz2000_evb.h"};
+  EXPECT_EQ(results, static_cast<int>(sizeof files / sizeof files[0]));
+  for (const char* file : files) {
+    const std::string path = out + "/" + file;
+    ASSERT_TRUE(Exists(path)) << file;
+    const std::string command = "cc -std=c99 -Wall -Werror -fsyntax-only -x c '" + path + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << file;
+  }
+  const std::string cpu = ReadFile(out + "/tz2000_cpu.h");
+  EXPECT_NE(cpu.find("#define TZ2000_CPUID 2000"), std::string::npos);
+  EXPECT_NE(cpu.find("#define TZ2000_TARGET \"EVB\""), std::string::npos);
+  EXPECT_NE(cpu.find("#define TZ2000_CORE1_NAME \"Core1\""), std::string::npos);
+  const std::string timer = ReadFile(out + "/timer_config.c");
+  EXPECT_NE(timer.find("200000000u, /* input clock (Hz) */"), std::string::npos);
+  EXPECT_NE(timer.find("199999u    /* reload value for a 1000 Hz tick */"), std::string::npos);
+  EXPECT_NE(timer.find("void tz2000_ptimer_init(void)"), std::string::npos);
+  const std::string intc = ReadFile(out + "/intc_config.c");
+  EXPECT_NE(intc.find("{TZ2000_PTIMER_IRQ, 0xF0u}, /* private timer */"), std::string::npos);
+  const std::string uart = ReadFile(out + "/uart_config.c");
+  EXPECT_NE(uart.find("\"DID_UART3\", 0xE0004000u"), std::string::npos);
+  EXPECT_NE(uart.find("static uint8_t uart0_tx_buffer[1024];"), std::string::npos);
+}
+
+TEST_F(Tz2000MainJob, SavedProjectLoadsBackToTheSameValues) {
+  ASSERT_EQ(host.Api().NewProject(0), 0);
+  ASSERT_EQ(Save(host, "first.pkx"), 1);
+
+  pelkhost::PluginHost second;
+  Open(second);
+  const std::string first = folder.path() + "/first.pkx";
+  ASSERT_EQ(second.Api().OpenProject(first.c_str()), 0);
+  ASSERT_EQ(Save(second, "second.pkx"), 1);
+  EXPECT_EQ(CpuPart(first), CpuPart(folder.path() + "/second.pkx"));
+  second.Unload();
+}
+
+TEST_F(Tz2000MainJob, InitialProjectOpensWithItsChip) {
+  char buffer[512] = "";
+  ASSERT_EQ(host.Command(QRINP_CMD_GET_INIT_PROJECT, sizeof buffer, buffer), 1);
+  const std::string init = buffer;
+  EXPECT_NE(init.find("init/TZ2000_EVB.pkx"), std::string::npos);
+  ASSERT_EQ(host.Api().OpenProjectWithChip(init.c_str()), 0);
+  EXPECT_EQ(QueryInt("CFG_TIM_IPL", 0), 240);
+  EXPECT_EQ(QueryInt("CFG_UART_USE", 0), 1);
+  EXPECT_EQ(QueryText("CFG_CPU_TARGET", 0), "EVB");
+  host.ClearMessages();
+  EXPECT_TRUE(host.Api().Check());
+}
+
+TEST_F(Tz2000MainJob, AProjectOfTheTz2100KeepsOnlyWhatTheTz2000Has) {
+  const std::string tz2100 = kTree + "/plugins/init/TZ2100_EVB.pkx";
+  ASSERT_TRUE(Exists(tz2100));
+  ASSERT_EQ(host.Api().OpenProject(tz2100.c_str()), 0);
+  EXPECT_EQ(QueryInt("CFG_TIM_IPL", 0), 224);
+  EXPECT_EQ(QueryInt("CFG_TIM_CLK", 0), 24000000);
+  EXPECT_EQ(QueryInt("CFG_UART_COUNT", 0), 4);
+  ASSERT_EQ(Save(host, "converted.pkx"), 1);
+  const std::string cpu = CpuPart(folder.path() + "/converted.pkx");
+  EXPECT_EQ(cpu.find("<IO"), std::string::npos);
+  EXPECT_EQ(cpu.find("CFG_TIM_CH"), std::string::npos);
+  EXPECT_EQ(cpu.find("CFG_UART_CLK"), std::string::npos);
+}
+
+TEST_F(Tz2000MainJob, FortyKeysAnswerAndTheTz2100OnesReachTheHost) {
+  ASSERT_EQ(host.Api().NewProject(0), 0);
+  const char* intKeys[] = {
+      "CFG_INTNOMIN",        "CFG_INTNOMAX",   "CFG_INTNOINC",          "CFG_IMASK_MIN",
+      "CFG_IMASK_MAX",       "CFG_IMASK_INC",  "CFG_LOWPOWER_SLEEP",    "CFG_CPUID",
+      "CFG_CPU_CORE_COUNT",  "CFG_CPU_COREID", "CFG_INTC_PBIT",         "CFG_INTC_PM",
+      "CFG_INTC_PMAX",       "CFG_INTC_PS",    "CFG_INTC_PMIN",         "CFG_TIM_USE",
+      "CFG_TIM_IPL",         "CFG_TIM_CLK",    "CFG_PERIPH_UART",       "CFG_UART_COUNT",
+      "CFG_PERIPH_UART_USE", "CFG_UART_USE",   "CFG_UART_IPL",          "CFG_UART_TXBUFSZ",
+      "CFG_UART_RXBUFSZ",    "CFG_UART_XOFF",  "CFG_UART_XON",          "CFG_UART_RTRG",
+      "CFG_UART_TTRG",       "CFG_UART_FIFO",  "CFG_PERIPH_NETBUF_SIZE"};
+  const char* textKeys[] = {"CFG_CPU_TARGET", "CFG_CPU_CORE",  "CFG_CPU_CORE_DIR",
+                            "CFG_INTC_INIT",  "CFG_TIM_INIT",  "CFG_PERIPH_UARTID",
+                            "CFG_UARTID",     "CFG_UART_INIT", "CFG_UART_REG"};
+  EXPECT_EQ(sizeof intKeys / sizeof intKeys[0] + sizeof textKeys / sizeof textKeys[0], 40u);
+  host.ClearMessages();
+  for (const char* key : intKeys) QueryInt(key, 1);
+  for (const char* key : textKeys) QueryText(key, 1);
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(QueryText("CFG_TIM_INIT", 0), "tz2000_ptimer_init");
+  EXPECT_EQ(QueryInt("CFG_CPUID", 0), 2000);
+
+  for (const char* key : {"CFG_TIM_CH", "CFG_UART_CLK", "CFG_GPIO_COUNT", "CFG_GPIO_PDR"}) {
+    host.ClearMessages();
+    int32_t value = -1;
+    QRINpParamQuery query{key, QRINP_PARAM_INT, 0, 0, &value, nullptr};
+    host.Command(QRINP_CMD_GET_PARAM, 2, &query);
+    ASSERT_EQ(host.Messages().size(), 1u) << key;
+    EXPECT_EQ(host.Messages()[0].code, static_cast<UINT>(QRINP_MSG_GET_PARAM));
+    EXPECT_EQ(host.Messages()[0].queryName, key);
+  }
+}
+
+TEST(Tz2000Language, EnglishHostGetsTheSatellitesTextsAndStyleSheet) {
+  TempFolder folder;
+  pelkhost::PluginHost host;
+  std::string error;
+  ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2000.so", error)) << error;
+  pelkhost::StartOptions options;
+  options.rootDir = kTree;
+  options.configDir = kTree + "/cfg";
+  options.descriptionFile = kTree + "/cfg/Vorel/PelkVrlCpuTZ2000.xml";
+  options.vendor = "Pelk";
+  options.chip = "TZ2000";
+  options.target = "-";
+  options.language = 1033;
+  ASSERT_EQ(host.Start(options), 0);
+  const std::string project = folder.Write(
+      "bad.pkx",
+      "<?xml version='1.0' encoding='utf-8'?><PelkProject><CPU><chip/><MPCore><Core/><Core/></MPCore>"
+      "<Timer><CFG_TIM_IPL>248</CFG_TIM_IPL></Timer><UART name='UART0' enable='true'>"
+      "<CFG_UARTID></CFG_UARTID><CFG_UART_IPL>225</CFG_UART_IPL></UART></CPU></PelkProject>");
+  ASSERT_EQ(host.Api().OpenProject(project.c_str()), 0);
+  host.ClearMessages();
+  EXPECT_FALSE(host.Api().Check());
+  std::vector<std::string> lines;
+  for (const pelkhost::HostMessage& line : host.LogLines()) {
+    EXPECT_EQ(line.logKind, QRINP_LOG_ERROR);
+    lines.push_back(line.logText);
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Timer : Set the interrupt level between 16 and 240 in steps of 16.",
+                                      "UART0 : Set the interrupt level between 16 and 240 in steps of 16.",
+                                      "UART0 : The device ID is empty."}));
+
+  const std::string saved = folder.Write("en.xml", kHostProject);
+  ASSERT_EQ(host.Api().SaveProject(saved.c_str()), 1);
+  EXPECT_EQ(ReadFile(folder.path() + "/PelkProject.xsl"),
+            ReadFile(kTree + "/cfg/Vorel/Cpu/TZ2000/PelkProject.1033.xsl"));
+
+  // Without a target nothing of the board is copied.
+  host.ClearMessages();
+  const std::string out = folder.path() + "/out";
+  ASSERT_EQ(host.Api().Generate(out.c_str()), 0);
+  EXPECT_FALSE(Exists(out + "/tz2000_evb.h"));
+  ASSERT_FALSE(host.LogLines().empty());
+  EXPECT_NE(host.LogLines().front().logText.find(" :succeeded"), std::string::npos);
+  host.Unload();
+}
