@@ -6,7 +6,6 @@
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -18,9 +17,11 @@ namespace {
 
 // The file that a rename must replace: a link's target, so the link stays.
 std::string ResolvedTarget(const char* path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path, resolved)) return resolved;
-  return path;
+  char* resolved = ::realpath(path, nullptr);
+  if (!resolved) return path;
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -229,6 +230,25 @@ TEST_F(CortexARConfigsTest, SaveAndLoadRoundTrip) {
   EXPECT_EQ(Configs().cores[0].exceptions[1].hdr, "svc_handler");
   EXPECT_TRUE(Configs().cores[1].sleep);
   EXPECT_EQ(Document()->Configs()->partValue, 42);
+}
+
+}  // namespace
+}  // namespace pelktest
+
+namespace pelktest {
+namespace {
+
+TEST_F(CortexARConfigsTest, ASaveThroughALinkKeepsTheLinkAndTheFilesMode) {
+  const std::string target = WriteProject("real/p.pkx", "");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const std::string link = dir.File("p.pkx");
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(Configs().Save(link.c_str(), nullptr));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_NE(ReadFile(target).find("<CPU"), std::string::npos);
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 }  // namespace
