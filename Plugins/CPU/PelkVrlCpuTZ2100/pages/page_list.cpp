@@ -1,6 +1,11 @@
 #include "page_list.h"
 
+#include <cstdarg>
+
+#include "cpubase/core_page_view.h"
 #include "cpubase/cortex_ar_settings.h"
+#include "cpubase/resource_format.h"
+#include "model/ormel/mpcore.h"
 #include "framework/module_resource.h"
 #include "gpio_view.h"
 #include "intc_view.h"
@@ -19,9 +24,32 @@ CString LoadCaption(UINT id) {
   return text;
 }
 
+// Only for a format whose conversions were checked.
+CString FormatCaption(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  CString text;
+  text.FormatV(format, args);
+  va_end(args);
+  return text;
+}
+
 }  // namespace
 
-void AddCorePages(GUI::CQRINpFormManager&, const QRINpFormContext&, const CCortexARSettings*) {}
+void AddCorePages(GUI::CQRINpFormManager& manager, const QRINpFormContext& context,
+                  const CCortexARSettings* settings) {
+  const ORMEL::CQRINOrmelMPCore* mpcore = settings ? settings->GetMPCore() : nullptr;
+  const int cores = mpcore ? mpcore->GetCoreCount() : 0;
+  for (int i = 0; i < cores; ++i) {
+    // A translated caption with other conversions than the one number
+    // falls back to the built-in one.
+    const CString format = LoadFormatString(IDS_CORE_CAPTION, "d", "Cortex-A%d");
+    CString caption = FormatCaption(format, 9);
+    caption += " ";
+    caption += settings->GetCoreName(i);
+    manager.AddForm(QRINpFormContext{context.document, i}, RUNTIME_CLASS(CCortexARView), caption, 0, 0);
+  }
+}
 
 void AddPeripheralPages(GUI::CQRINpFormManager& manager, const QRINpFormContext& context,
                         const CCortexARSettings* settings) {

@@ -7,9 +7,8 @@ class CCortexARSettings;
 
 namespace tz2100_pages {
 
-// One core page per core of the settings' MPCore category. The core page
-// class is not part of the library yet, so no core page is added until it
-// is; the pages that follow keep their order.
+// One core page per core of the settings' MPCore category, captioned
+// "Cortex-A9 " and the core's name.
 void AddCorePages(GUI::CQRINpFormManager& manager, const QRINpFormContext& context,
                   const CCortexARSettings* settings);
 

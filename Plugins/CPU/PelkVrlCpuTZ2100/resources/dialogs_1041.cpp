@@ -1,4 +1,5 @@
 // The pages' dialogs in the library's own language (1041).
+#include "cpubase/core_page_dialogs.h"
 #include "page_dialog_tables.h"
 #include "page_dialogs.h"
 
@@ -43,6 +44,8 @@ constexpr PageTexts kTexts{
     "キャンセル",
 };
 
+constexpr auto kCoreItems = core_page::MakeItems(core_page::kTexts1041);
+constexpr auto kCoreDialogs = core_page::MakeDialogs(kCoreItems, core_page::kTexts1041);
 constexpr auto kIntcItems = IntcItems(kTexts);
 constexpr auto kTimerItems = TimerItems(kTexts);
 constexpr auto kUartItems = UartItems(kTexts);
@@ -51,6 +54,10 @@ constexpr auto kGpioPortItems = GpioPortItems(kTexts);
 constexpr auto kInterruptItems = InterruptItems(kTexts);
 
 constexpr PelkDialogTemplate kDialogs[] = {
+    kCoreDialogs[0],
+    kCoreDialogs[1],
+    kCoreDialogs[2],
+    kCoreDialogs[3],
     {IDD_INTC_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kIntcItems.data(),
      kIntcItems.size()},
     {IDD_TIMER_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kTimerItems.data(),
