@@ -50,16 +50,29 @@ class Tz2100PagesTest : public Tz2100PluginTest {
     events.clear();
   }
 
-  // The sample settings with each (from, to) replaced once, then the pages.
-  void BuildWithSample(const std::vector<std::pair<std::string, std::string>>& edits) {
+  using Edits = std::vector<std::pair<std::string, std::string>>;
+
+  // The sample settings and GPIO settings with each (from, to) replaced
+  // once, then the pages.
+  void BuildWithSample(const Edits& edits, const Edits& gpioEdits = Edits()) {
     std::string settings = ReadFile(config + "/Vorel/Cpu/TZ2100/TZ2100.ormel.xml");
-    for (const auto& edit : edits) {
-      const size_t at = settings.find(edit.first);
-      ASSERT_NE(at, std::string::npos) << edit.first;
-      settings.replace(at, edit.first.size(), edit.second);
-    }
-    folder.Write("TZ2100_gpio.ormel.xml", ReadFile(config + "/Vorel/Cpu/TZ2100/TZ2100_gpio.ormel.xml"));
+    std::string gpio = ReadFile(config + "/Vorel/Cpu/TZ2100/TZ2100_gpio.ormel.xml");
+    ASSERT_TRUE(ApplyEdits(settings, edits));
+    ASSERT_TRUE(ApplyEdits(gpio, gpioEdits));
+    folder.Write("TZ2100_gpio.ormel.xml", gpio);
     BuildWith(settings);
+  }
+
+  static bool ApplyEdits(std::string& text, const Edits& edits) {
+    for (const auto& edit : edits) {
+      const size_t at = text.find(edit.first);
+      if (at == std::string::npos) {
+        ADD_FAILURE() << "not found: " << edit.first;
+        return false;
+      }
+      text.replace(at, edit.first.size(), edit.second);
+    }
+    return true;
   }
 
   // The settings text, then the pages.
