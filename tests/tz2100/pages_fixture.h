@@ -21,14 +21,11 @@
 class Tz2100PagesTest : public Tz2100PluginTest {
  protected:
   void SetUp() override {
-    static const PelkStringResource kStrings[] = {{IDS_CORE_CAPTION, "Cortex-A%d"},
-                                                  {IDS_UART_CAPTION, "UART"},
-                                                  {IDS_INTC_CAPTION, "割込みコントローラ"},
-                                                  {IDS_TIMER_CAPTION, "周期タイマ"},
-                                                  {IDS_GPIO_CAPTION, "GPIO Port"},
-                                                  {IDS_EXC_COLUMN_NUMBER, "ハンドラ番号"},
-                                                  {IDS_EXC_COLUMN_TYPE, "例外タイプ"},
-                                                  {IDS_EXC_COLUMN_HANDLER, "起動番地"}};
+    static const PelkStringResource kStrings[] = {
+        {IDS_CORE_CAPTION, "Cortex-A%d"},         {IDS_UART_CAPTION, "UART"},
+        {IDS_INTC_CAPTION, "割込みコントローラ"}, {IDS_TIMER_CAPTION, "周期タイマ"},
+        {IDS_GPIO_CAPTION, "GPIO Port"},          {IDS_EXC_COLUMN_NUMBER, "ハンドラ番号"},
+        {IDS_EXC_COLUMN_TYPE, "例外タイプ"},      {IDS_EXC_COLUMN_HANDLER, "起動番地"}};
     static const PelkResourceTable kTable{
         kTz2100PageDialogs, kTz2100PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
     PelkRegisterModuleResources(GetPluginModuleHandle(), &kTable);

@@ -37,8 +37,8 @@ class GpioPageTest : public Tz2100PagesTest {
 TEST_F(GpioPageTest, OneTabPerPortNamedByItsKeyWithItsRowNumbers) {
   NewProject();
   Show(View());
-  EXPECT_EQ(Tabs(), (std::vector<std::string>{"GPIO0_1", "GPIO0_2", "GPIO1_1", "GPIO1_2", "GPIO2_1", "GPIO2_2",
-                                              "GPIO3_1", "GPIO3_2"}));
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"GPIO0_1", "GPIO0_2", "GPIO1_1", "GPIO1_2", "GPIO2_1",
+                                              "GPIO2_2", "GPIO3_1", "GPIO3_2"}));
   EXPECT_FALSE(::IsWindowVisible(Item(View(), IDC_GPIO_SHEET_FRAME)));
   EXPECT_EQ(Text(Row(0, IDC_GPIO_LABEL0, 0)), "1");
   EXPECT_EQ(Text(Row(0, IDC_GPIO_LABEL0, 15)), "16");
@@ -165,7 +165,8 @@ TEST_F(GpioPageTest, TheInterruptDialogStoresItsChoicesOnOkAtOnce) {
   });
   ASSERT_TRUE(user.Click(Row(0, IDC_GPIO_INT0, 0)));
   EXPECT_EQ(answer.Count(), 1);
-  EXPECT_EQ(shown, (std::vector<std::string>{"マスクしない", "Low レベル / 立ち下がり", "エッジ検出", "片エッジ"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"マスクしない", "Low レベル / 立ち下がり", "エッジ検出", "片エッジ"}));
   EXPECT_EQ(Record(0).imask[0], 1);
   EXPECT_EQ(Record(0).intev[0], 0);
   EXPECT_EQ(Record(0).intse[0], 1);
