@@ -13,4 +13,7 @@ class CPelkVrlCpuTZ2000 : public CPelkVrlCpuBase {
 
   void CreateDocument() override;
   void DeleteDocument() override;
+  // The frame, then the core, interrupt-controller, private-timer and UART
+  // pages; false when a page could not be added.
+  bool BuildPages() override;
 };

@@ -1,6 +1,7 @@
 // English resources of the TZ2000 library: the satellite for language 1033.
 // The icon and the page images always come from the library itself.
 #include "../resource_ids.h"
+#include "page_dialog_tables.h"
 #include "win/windows.h"
 
 namespace {
@@ -21,7 +22,8 @@ const PelkStringResource kStrings[] = {
     {IDS_CHECK_INTERRUPT_LEVEL, "Set the interrupt level between %d and %d in steps of %d."},
 };
 
-const PelkResourceTable kTable{nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
+const PelkResourceTable kTable{
+    kTz2000PageDialogs, kTz2000PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
 
 }  // namespace
 

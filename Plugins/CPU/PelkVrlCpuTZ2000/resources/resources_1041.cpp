@@ -1,6 +1,7 @@
 // The library's own resources (language 1041): strings, icon, page images and
 // the version block.
 #include "../resource_ids.h"
+#include "page_dialog_tables.h"
 #include "plugin_images.h"
 #include "win/version.h"
 #include "win/windows.h"
@@ -32,7 +33,8 @@ const PelkImageResource kImages[] = {
 };
 
 const PelkResourceTable kTable{
-    nullptr, 0, kStrings, PELK_COUNT_OF(kStrings), kImages, PELK_COUNT_OF(kImages)};
+    kTz2000PageDialogs,    kTz2000PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), kImages,
+    PELK_COUNT_OF(kImages)};
 
 }  // namespace
 

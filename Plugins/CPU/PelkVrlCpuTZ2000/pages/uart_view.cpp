@@ -1,0 +1,236 @@
+#include "uart_view.h"
+
+#include "framework/module_resource.h"
+#include "page_controls.h"
+#include "page_ids.h"
+#include "resource_ids.h"
+#include "tz2k_configs.h"
+#include "tz2k_document.h"
+#include "tz2k_settings.h"
+
+using namespace tz2100_pages;
+
+namespace {
+
+const char kUseName[] = "IDC_CHK_UART_USE";
+const char kLevelName[] = "IDC_ED_UART_IMASK";
+const char kTxBufferName[] = "IDC_ED_BUFSZ_TX";
+const char kRxBufferName[] = "IDC_ED_BUFSZ_RX";
+const char kXoffName[] = "IDC_ED_XOFF_LVL";
+const char kXonName[] = "IDC_ED_XON_LVL";
+const char kRxTriggerName[] = "IDC_CB_RTRG";
+const char kTxTriggerName[] = "IDC_CB_TTRG";
+const char kFifoName[] = "IDC_CHK_FIFO";
+
+void SetUnsignedText(CWnd& edit, uint32_t value) {
+  CString text;
+  text.Format("%lu", static_cast<unsigned long>(value));
+  edit.SetWindowText(text);
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CUartView, GUI::CQRINpFormView)
+
+BEGIN_MESSAGE_MAP(CUartView, GUI::CQRINpFormView)
+ON_BN_CLICKED(IDC_UART_USE, OnBnClickedChkUartUse)
+ON_EN_KILLFOCUS(IDC_UART_LEVEL, OnEnKillfocusEdUartImask)
+ON_EN_KILLFOCUS(IDC_UART_TXBUF, OnEnKillfocusNumber)
+ON_EN_KILLFOCUS(IDC_UART_RXBUF, OnEnKillfocusNumber)
+ON_EN_KILLFOCUS(IDC_UART_XOFF, OnEnKillfocusNumber)
+ON_EN_KILLFOCUS(IDC_UART_XON, OnEnKillfocusNumber)
+ON_EN_CHANGE(IDC_UART_LEVEL, OnEnChangeEdUartImask)
+ON_BN_CLICKED(IDC_UART_FIFO, OnBnClickedChkFifo)
+END_MESSAGE_MAP()
+
+CUartView::CUartView() : GUI::CQRINpFormView(IDD_UART_PAGE) {}
+
+void CUartView::SetContext(const QRINpFormContext* context) {
+  GUI::CQRINpFormView::SetContext(context);
+  if (context) m_channel = context->index;
+}
+
+CTZ2kDocument* CUartView::GetTZ2kDocument() const { return dynamic_cast<CTZ2kDocument*>(m_document); }
+
+ORMEL::CQRINOrmelUIContainer* CUartView::GetControlMap() const {
+  CTZ2kDocument* document = GetTZ2kDocument();
+  CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
+  return settings ? &settings->GetUartControlMap(m_channel) : nullptr;
+}
+
+CUart* CUartView::GetRecord() const {
+  CTZ2kDocument* document = GetTZ2kDocument();
+  CTZ2kConfigs* configs = document ? document->GetTZ2kConfigs() : nullptr;
+  return configs ? configs->GetUart(m_channel) : nullptr;
+}
+
+unsigned CUartView::GetLevelValue() const { return GetUnsignedValue(m_level); }
+
+void CUartView::DoDataExchange(CDataExchange* pDX) {
+  GUI::CQRINpFormView::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_UART_USE, m_use);
+  DDX_Control(pDX, IDC_UART_ID, m_id);
+  DDX_Control(pDX, IDC_UART_LEVEL, m_level);
+  DDX_Control(pDX, IDC_UART_LEVEL_SPIN, m_levelSpin);
+  DDX_Control(pDX, IDC_UART_TXBUF, m_txBuffer);
+  DDX_Control(pDX, IDC_UART_TXBUF_SPIN, m_txBufferSpin);
+  DDX_Control(pDX, IDC_UART_RXBUF, m_rxBuffer);
+  DDX_Control(pDX, IDC_UART_RXBUF_SPIN, m_rxBufferSpin);
+  DDX_Control(pDX, IDC_UART_XOFF, m_xoff);
+  DDX_Control(pDX, IDC_UART_XOFF_SPIN, m_xoffSpin);
+  DDX_Control(pDX, IDC_UART_XON, m_xon);
+  DDX_Control(pDX, IDC_UART_XON_SPIN, m_xonSpin);
+  DDX_Control(pDX, IDC_UART_GROUP, m_group);
+  DDX_Control(pDX, IDC_UART_RXTRG, m_rxTrigger);
+  DDX_Control(pDX, IDC_UART_TXTRG, m_txTrigger);
+  DDX_Control(pDX, IDC_UART_FIFO, m_fifo);
+}
+
+void CUartView::OnInitialUpdate() {
+  CFormView::OnInitialUpdate();
+  if (!m_initialised) PrepareControls();
+  InitControls();
+  m_initialised = true;
+  LoadFromConfigs();
+}
+
+void CUartView::PrepareControls() {
+  m_id.SetAllowedChars(kIdCharacters);
+  CString caption;
+  {
+    CQRINpStaticModuleResource resource;
+    caption.LoadString(IDS_UART_CAPTION);
+  }
+  caption.AppendFormat("%d", m_channel);
+  m_group.SetWindowText(caption);
+}
+
+void CUartView::InitControls() {
+  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
+  if (const auto* use = FindCheckBox(map, kUseName)) use->ApplyToControl(&m_use);
+  CTZ2kDocument* document = GetTZ2kDocument();
+  const CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
+  if (const auto* channel = settings ? settings->GetUartChannel(m_channel) : nullptr)
+    m_id.SetWindowText(channel->GetUartId());
+  if (const auto* level = FindSpinBox(map, kLevelName)) {
+    m_updating = true;
+    level->ApplyToControl(&m_levelSpin, &m_level);
+    m_updating = false;
+  }
+  const struct {
+    const char* name;
+    CSpinButtonCtrl& upDown;
+    CEdit& edit;
+  } numbers[] = {{kTxBufferName, m_txBufferSpin, m_txBuffer},
+                 {kRxBufferName, m_rxBufferSpin, m_rxBuffer},
+                 {kXoffName, m_xoffSpin, m_xoff},
+                 {kXonName, m_xonSpin, m_xon}};
+  for (const auto& number : numbers)
+    if (const auto* spin = FindSpinBox(map, number.name)) spin->ApplyToControl(&number.upDown, &number.edit);
+  if (const auto* trigger = FindComboBox(map, kRxTriggerName)) trigger->ApplyToControl(&m_rxTrigger, true);
+  if (const auto* trigger = FindComboBox(map, kTxTriggerName)) trigger->ApplyToControl(&m_txTrigger, true);
+  if (const auto* fifo = FindCheckBox(map, kFifoName)) fifo->ApplyToControl(&m_fifo);
+}
+
+void CUartView::LoadFromConfigs() {
+  if (const CUart* record = GetRecord()) {
+    const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
+    m_use.SetCheck(record->enable ? BST_CHECKED : BST_UNCHECKED);
+    m_id.SetWindowText(record->id);
+    CString text;
+    text.Format("%d", record->level);
+    m_updating = true;
+    m_level.SetWindowText(text);
+    m_updating = false;
+    SetUnsignedText(m_txBuffer, static_cast<uint32_t>(record->txBuffer));
+    SetUnsignedText(m_rxBuffer, static_cast<uint32_t>(record->rxBuffer));
+    SetUnsignedText(m_xoff, static_cast<uint32_t>(record->xoff));
+    SetUnsignedText(m_xon, static_cast<uint32_t>(record->xon));
+    if (const auto* trigger = FindComboBox(map, kRxTriggerName))
+      SelectItemByData(m_rxTrigger, *trigger, record->rxTrigger);
+    if (const auto* trigger = FindComboBox(map, kTxTriggerName))
+      SelectItemByData(m_txTrigger, *trigger, record->txTrigger);
+    m_fifo.SetCheck(record->fifo ? BST_CHECKED : BST_UNCHECKED);
+    CTZ2kDocument::NotifyUartObjects(m_channel, GetTZ2kDocument(), record->level, record->enable);
+  }
+  UpdateControlStates();
+}
+
+void CUartView::SaveToConfigs() {
+  CUart* record = GetRecord();
+  if (!record) return;
+  record->enable = m_use.GetCheck() == BST_CHECKED;
+  record->id = GetTrimmedText(m_id);
+  record->level = static_cast<int>(GetLevelValue());
+  record->txBuffer = static_cast<int>(GetUnsignedValue(m_txBuffer));
+  record->rxBuffer = static_cast<int>(GetUnsignedValue(m_rxBuffer));
+  record->xoff = static_cast<int>(GetUnsignedValue(m_xoff));
+  record->xon = static_cast<int>(GetUnsignedValue(m_xon));
+  record->rxTrigger = static_cast<int>(m_rxTrigger.GetItemData(m_rxTrigger.GetCurSel()));
+  record->txTrigger = static_cast<int>(m_txTrigger.GetItemData(m_txTrigger.GetCurSel()));
+  record->fifo = m_fifo.GetCheck() == BST_CHECKED;
+}
+
+void CUartView::UpdateControlStates() {
+  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
+  bool used = false;
+  if (const auto* use = FindCheckBox(map, kUseName)) {
+    m_use.EnableWindow(use->enable);
+    used = use->enable && m_use.GetCheck() == BST_CHECKED;
+  }
+  const struct {
+    const char* name;
+    CEdit& edit;
+    CSpinButtonCtrl& upDown;
+  } pairs[] = {{kLevelName, m_level, m_levelSpin},
+               {kTxBufferName, m_txBuffer, m_txBufferSpin},
+               {kRxBufferName, m_rxBuffer, m_rxBufferSpin},
+               {kXoffName, m_xoff, m_xoffSpin},
+               {kXonName, m_xon, m_xonSpin}};
+  if (!used) {
+    for (const auto& pair : pairs) EnablePair(pair.edit, pair.upDown, false);
+    m_fifo.EnableWindow(FALSE);
+    m_rxTrigger.EnableWindow(FALSE);
+    m_txTrigger.EnableWindow(FALSE);
+    m_id.EnableWindow(FALSE);
+    return;
+  }
+  for (const auto& pair : pairs)
+    if (const auto* spin = FindSpinBox(map, pair.name)) EnablePair(pair.edit, pair.upDown, spin->enable);
+  bool fifoOn = false;
+  if (const auto* fifo = FindCheckBox(map, kFifoName)) {
+    m_fifo.EnableWindow(fifo->enable);
+    fifoOn = fifo->enable && m_fifo.GetCheck() == BST_CHECKED;
+  }
+  if (const auto* trigger = FindComboBox(map, kRxTriggerName))
+    m_rxTrigger.EnableWindow(trigger->enable && fifoOn);
+  if (const auto* trigger = FindComboBox(map, kTxTriggerName))
+    m_txTrigger.EnableWindow(trigger->enable && fifoOn);
+  m_id.EnableWindow(TRUE);
+}
+
+void CUartView::OnBnClickedChkUartUse() {
+  if (!m_initialised) return;
+  // The flag itself reaches the record with the next write-back.
+  if (GetRecord())
+    CTZ2kDocument::NotifyUartObjects(m_channel, GetTZ2kDocument(), static_cast<int>(GetLevelValue()),
+                                     m_use.GetCheck() == BST_CHECKED);
+  UpdateControlStates();
+}
+
+void CUartView::OnEnKillfocusEdUartImask() {
+  if (!m_initialised) return;
+  if (const auto* level = FindSpinBox(GetControlMap(), kLevelName)) level->ValidateEdit(&m_level);
+}
+
+void CUartView::OnEnChangeEdUartImask() {
+  CUart* record = GetRecord();
+  if (!m_initialised || !record) return;
+  const uint32_t value = GetLevelValue();
+  const auto* level = FindSpinBox(GetControlMap(), kLevelName);
+  if (!level || !IsInSpinRange(*level, value) || m_updating) return;
+  record->level = static_cast<int>(value);
+  CTZ2kDocument::UpdateUartObjects(m_channel, GetTZ2kDocument(), record->level);
+}
+
+void CUartView::OnBnClickedChkFifo() { UpdateControlStates(); }
