@@ -41,18 +41,18 @@ inline constexpr Texts kTexts1041{
 };
 
 inline constexpr Texts kTexts1033{
-    "CPU Exception Handlers",
-    "Exception Handler",
-    "Handler Number",
-    "Exception Type",
-    "Function Name",
+    "CPU exception handlers",
+    "Exception handler",
+    "Handler number",
+    "Exception type",
+    "Function name",
     "OK",
     "Cancel",
-    "Low Power Mode",
+    "Low power mode",
     "Enter sleep mode when idle",
-    "Handler Number",
-    "Exception Type",
-    "Start Address",
+    "Handler number",
+    "Exception type",
+    "Entry address",
 };
 
 struct Items {
