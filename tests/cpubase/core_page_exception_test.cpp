@@ -76,10 +76,21 @@ TEST_F(CorePageException, RowsShowTheCoresRecordsWithTheHostsNames) {
     EXPECT_EQ(column.fmt, LVCFMT_LEFT);
   }
   EXPECT_EQ(list.GetColumnWidth(3), 0);
-  EXPECT_EQ(list.GetStyle() & (LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS),
-            static_cast<DWORD>(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS));
+  const DWORD listStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
+  EXPECT_EQ(list.GetStyle() & listStyle, listStyle);
   EXPECT_EQ(list.GetExtendedStyle() & (LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES),
             static_cast<DWORD>(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES));
+}
+
+TEST_F(CorePageException, HostNamesForNumbersTheCoreLacksChangeNothing) {
+  hostHandlers = {{{0, 99}, "stray"}, {{0, 0}, "zero"}, {{0, 3}, "pabt_entry"}};
+  CCortexARView* view = AddCorePage(0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(RowsOf(Tab(view).GetList()), (Rows{{"1", "Undefined instruction", ""},
+                                               {"2", "SVC", ""},
+                                               {"3", "Prefetch abort", "pabt_entry"},
+                                               {"4", "Data abort", ""}}));
+  ASSERT_EQ(Core(0).exceptions.size(), 4u);
 }
 
 TEST_F(CorePageException, AConfirmedEditDeclaresTheCoreThenReloadsFromTheHost) {

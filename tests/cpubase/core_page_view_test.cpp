@@ -71,6 +71,21 @@ TEST_F(CorePageView, TheHostsApplyDeclaresTheShownCoresExceptions) {
   EXPECT_EQ(ExceptionMessages(), Declaration(0, {{1, "undef_entry"}, {2, ""}, {3, ""}, {4, ""}}));
 }
 
+TEST_F(CorePageView, APageForACoreTheConfigurationLacksShowsAndSendsNothing) {
+  CCortexARView* view = AddCorePage(7);
+  ASSERT_NE(view, nullptr);
+  ShowPage(view);
+  Forget();
+  EXPECT_EQ(view->GetExceptionTab()->GetList().GetItemCount(), 0);
+  ASSERT_TRUE(user.SwitchTab(view->GetSheet()->GetSafeHwnd(), 1)) << user.Error();
+  ASSERT_TRUE(user.Click(::GetDlgItem(view->GetLowpowerTab()->GetSafeHwnd(), IDC_CHK_SLEEP))) << user.Error();
+  ASSERT_TRUE(user.SwitchTab(view->GetSheet()->GetSafeHwnd(), 0)) << user.Error();
+  ASSERT_EQ(plugin->Command(QRINP_CMD_APPLY_FORM, 0, nullptr), 1);
+  EXPECT_TRUE(ExceptionMessages().empty());
+  EXPECT_TRUE(QueryNames().empty());
+  EXPECT_EQ(Configs().cores.size(), 2u);
+}
+
 TEST_F(CorePageView, DestroyingThePagesTakesTheirTabsAlong) {
   CCortexARView* zero = AddCorePage(0);
   CCortexARView* one = AddCorePage(1);
