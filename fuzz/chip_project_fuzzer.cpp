@@ -1,21 +1,21 @@
-// The project file: the CPU element loaded into the TZ2100's configuration
-// (built from the shipped settings), then saved in both flavours into the
-// host's file. What is saved must load again and save to the same text, so
+// The project file: the CPU element loaded into a chip's configuration
+// (built from the chip's shipped settings), then saved in both flavours into
+// the host's file. What is saved must load again and save to the same text, so
 // that nothing read is lost or changed on the way.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "support/chip_settings.h"
 #include "support/fuzz_input.h"
-#include "support/tz2100_settings.h"
 #include "tz2k_configs.h"
 
 namespace {
 
-pelkfuzz::Tz2100Settings& SampleSettings() {
-  static pelkfuzz::Tz2100Settings* settings = [] {
-    auto* loaded = new pelkfuzz::Tz2100Settings;
+pelkfuzz::ChipSettings& SampleSettings() {
+  static pelkfuzz::ChipSettings* settings = [] {
+    auto* loaded = new pelkfuzz::ChipSettings;
     const std::string path = pelkfuzz::SampleSettingsPath();
     if (!loaded->LoadFile(path.c_str()) || !loaded->LoadExtraFile(path.c_str())) __builtin_trap();
     return loaded;

@@ -1,35 +1,38 @@
-// The TZ2100's settings file read as a new project reads it: the tree with
-// the chip's categories, the GPIO settings file that it names (the shipped
-// one lies beside the input), then the configuration built from it.
+// A chip's settings file read as a new project reads it: the tree with the
+// chip's categories, the chip's second settings file when it has one (the
+// TZ2100's GPIO settings; the shipped one lies beside the input), then the
+// configuration built from it.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "support/chip_settings.h"
 #include "support/fuzz_input.h"
 #include "support/tree_walk.h"
-#include "support/tz2100_settings.h"
 #include "tz2k_configs.h"
 
 namespace {
 
-void PlaceGpioSettings() {
+void PlaceExtraSettings() {
+#ifdef PELK_FUZZ_CHIP_EXTRA_FILE
   static const bool placed = [] {
-    std::filesystem::copy_file(pelkfuzz::SampleGpioSettingsPath(),
-                               pelkfuzz::WorkPath("TZ2100_gpio.ormel.xml"),
+    std::filesystem::copy_file(pelkfuzz::SampleDataFile(PELK_FUZZ_CHIP_EXTRA_FILE),
+                               pelkfuzz::WorkPath(PELK_FUZZ_CHIP_EXTRA_FILE),
                                std::filesystem::copy_options::overwrite_existing);
     return true;
   }();
   (void)placed;
+#endif
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pelkfuzz::QuietMessageBoxes();
-  PlaceGpioSettings();
-  const std::string path = pelkfuzz::WriteInput(data, size, "TZ2100.ormel.xml");
-  pelkfuzz::Tz2100Settings settings;
+  PlaceExtraSettings();
+  const std::string path = pelkfuzz::WriteInput(data, size, PELK_FUZZ_CHIP ".ormel.xml");
+  pelkfuzz::ChipSettings settings;
   if (!settings.LoadFile(path.c_str())) return 0;
   settings.LoadExtraFile(path.c_str());
   pelkfuzz::WalkTree(settings);
@@ -45,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)settings.GetUartControlMap(channel);
     if (channel >= 0 && channel < uarts && !configs.GetUart(channel)) __builtin_trap();
   }
+#ifdef PELK_FUZZ_CHIP_EXTRA_FILE
   for (int index = 0; index < 8; ++index) (void)settings.GetGpioSettings().GetPort(index);
+#endif
   return 0;
 }
