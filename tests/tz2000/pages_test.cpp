@@ -170,3 +170,24 @@ TEST_F(Tz2000UartPageTest, NoClockControlAndTheValuesGoBackOnApply) {
   EXPECT_TRUE(Configs().uarts[1].enable);
   EXPECT_EQ(Configs().uarts[1].rxBuffer, 2048);
 }
+
+TEST_F(Tz2000UartPageTest, AChannelWithoutARecordNeitherReadsNorWritesNorSends) {
+  NewProject();
+  const std::string project = folder.Write(
+      "two.pkx",
+      "<?xml version='1.0' encoding='utf-8'?><PelkProject><CPU><chip/><MPCore><Core/><Core/></MPCore>"
+      "<UART name='UART0' enable='true'><CFG_UARTID>DID_A</CFG_UARTID></UART><UART name='UART1'/></CPU>"
+      "</PelkProject>");
+  ASSERT_TRUE(Document().LoadProject(project.c_str()));
+  ASSERT_EQ(Configs().uarts.size(), 2u);
+  CUartView* page = Page(3);
+  ASSERT_NE(page, nullptr);
+  events.clear();
+  Show(page);
+  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(user.Click(page, IDC_UART_USE));
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().uarts.size(), 2u);
+  EXPECT_EQ(Configs().uarts[0].id, "DID_A");
+}
