@@ -7,6 +7,7 @@
 
 #include "host/plugin_host.h"
 #include "resource_ids.h"
+#include "resources/tz2000_dialogs.h"
 #include "win/version.h"
 #include "win/windows.h"
 
@@ -137,4 +138,27 @@ TEST(Tz2000Identity, TheHostLearnsTheIdentifierAndTheDisplayName) {
   EXPECT_STREQ(info.identifier, "{65FD2580-A1DD-4B36-90DE-E5F7EA9857AF}");
   EXPECT_STREQ(info.displayName, "TZ2000(EVB)");
   host.Unload();
+}
+
+// The TZ2000's UART page is the TZ2100's without the clock: its label, edit
+// and up-down go, every other item stays in its place.
+TEST(Tz2000UartDialog, DropsTheClockLabelEditAndUpDownOnly) {
+  tz2100_dialogs::PageTexts texts{};
+  texts.uartClock = "clock";
+  texts.uartLevel = "level";
+  const auto all = tz2100_dialogs::UartItems(texts);
+  const auto items = tz2000_dialogs::Tz2000UartItems(texts);
+  std::vector<const PelkDialogItem*> kept;
+  for (const PelkDialogItem& item : all) {
+    const bool clock =
+        item.id == IDC_UART_CLOCK || item.id == IDC_UART_CLOCK_SPIN || item.text == texts.uartClock;
+    if (!clock) kept.push_back(&item);
+  }
+  ASSERT_EQ(kept.size(), items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].id, kept[i]->id) << i;
+    EXPECT_EQ(items[i].text, kept[i]->text) << i;
+    EXPECT_EQ(items[i].x, kept[i]->x) << i;
+    EXPECT_EQ(items[i].y, kept[i]->y) << i;
+  }
 }

@@ -48,8 +48,10 @@ constexpr std::array<PelkDialogItem, 25> Tz2000UartItems(const tz2100_dialogs::P
   std::array<PelkDialogItem, 25> items{};
   std::size_t n = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const bool clock = all[i].id == IDC_UART_CLOCK || all[i].id == IDC_UART_CLOCK_SPIN ||
-                       (all[i].id == -1 && all[i].text == t.uartClock);
+    // The clock's label is the one right before its edit; its text is not
+    // compared, since a constant expression cannot compare distinct literals.
+    const bool label = all[i].id == -1 && i + 1 < all.size() && all[i + 1].id == IDC_UART_CLOCK;
+    const bool clock = all[i].id == IDC_UART_CLOCK || all[i].id == IDC_UART_CLOCK_SPIN || label;
     if (!clock) items[n++] = all[i];
   }
   return items;
