@@ -190,4 +190,17 @@ TEST_F(GpioPageTest, EnterAndEscapeLeaveTheInterruptDialogOpenAndCancelChangesNo
   EXPECT_EQ(Record(0).intev[0], 0);
 }
 
+TEST_F(GpioPageTest, PagesOfAnEarlierProjectKeepWorkingAfterTheSettingsAreReadAgain) {
+  NewProject();
+  CGPIOView* first = View();
+  NewProject();  // reads the GPIO settings again and appends a second set
+  ASSERT_NE(FindPage<CGPIOView>(1), nullptr);
+  Show(first);
+  ASSERT_TRUE(user.PickComboItem(Item(first->GetPages()[0], IDC_GPIO_FUNC0), "GPIO"));
+  EXPECT_TRUE(Enabled(Item(first->GetPages()[0], IDC_GPIO_DIR0)));
+  ASSERT_TRUE(user.SwitchTab(first->GetSheet().GetSafeHwnd(), 2));
+  EXPECT_EQ(Record(0).pins[0], kPin0Gpio);
+  EXPECT_EQ(Text(Item(first->GetPages()[2], IDC_GPIO_DRIVE0)), "2mA");
+}
+
 }  // namespace

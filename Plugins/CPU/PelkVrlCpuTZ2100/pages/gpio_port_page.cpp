@@ -28,14 +28,6 @@ ON_CONTROL_RANGE(BN_CLICKED, IDC_GPIO_INT0, IDC_GPIO_INT0 + 15, OnBnClickedInter
 END_MESSAGE_MAP()
 
 CPageGPIOPort::CPageGPIOPort(int portIndex) : GUI::CQRINpPropertyPage(IDD_GPIO_PORT), m_portIndex(portIndex) {
-  if (const CGPIOSettings* gpio = GetPluginGpioSettings()) {
-    m_port = gpio->GetPort(portIndex);
-    m_pdr = gpio->GetPdr();
-    m_pcr = gpio->GetPcr();
-    m_podr = gpio->GetPodr();
-    m_ien = gpio->GetIen();
-    m_cdsCtl = gpio->GetCdsCtl();
-  }
   if (s_pinControlIds.empty()) {
     for (int p = 0; p < kPinCount; ++p)
       s_pinControlIds.push_back({IDC_GPIO_LABEL0 + p, IDC_GPIO_FUNC0 + p, IDC_GPIO_DIR0 + p,
@@ -46,8 +38,14 @@ CPageGPIOPort::CPageGPIOPort(int portIndex) : GUI::CQRINpPropertyPage(IDD_GPIO_P
 
 CPageGPIOPort::~CPageGPIOPort() = default;
 
+ORMEL::COrmelPort* CPageGPIOPort::GetPortElement() const {
+  const CGPIOSettings* gpio = GetPluginGpioSettings();
+  return gpio ? gpio->GetPort(m_portIndex) : nullptr;
+}
+
 const ORMEL::CQRINOrmelComboBox* CPageGPIOPort::GetFunctionChoices(int pin) const {
-  const ORMEL::COrmelPin* element = m_port ? m_port->GetPin(pin) : nullptr;
+  const ORMEL::COrmelPort* port = GetPortElement();
+  const ORMEL::COrmelPin* element = port ? port->GetPin(pin) : nullptr;
   return element ? element->GetFunctionCombo() : nullptr;
 }
 
@@ -59,11 +57,12 @@ void CPageGPIOPort::GetRegisterColumns(int pin, CComboBox* combos[5],
   combos[2] = &row.output;
   combos[3] = &row.inputEnable;
   combos[4] = &row.drive;
-  choices[0] = FindChoice(m_pdr, "CFG_PDR", "IDC_CB_DIR");
-  choices[1] = FindChoice(m_pcr, "CFG_PCR", "IDC_CB_PCR");
-  choices[2] = FindChoice(m_podr, "CFG_PODR", "IDC_CB_OUTPUT");
-  choices[3] = FindChoice(m_ien, "CFG_IEN", "IDC_CB_IEN");
-  choices[4] = FindChoice(m_cdsCtl, "CFG_CDS_CTL", "IDC_CB_CDS_CTL");
+  const CGPIOSettings* gpio = GetPluginGpioSettings();
+  choices[0] = gpio ? FindChoice(gpio->GetPdr(), "CFG_PDR", "IDC_CB_DIR") : nullptr;
+  choices[1] = gpio ? FindChoice(gpio->GetPcr(), "CFG_PCR", "IDC_CB_PCR") : nullptr;
+  choices[2] = gpio ? FindChoice(gpio->GetPodr(), "CFG_PODR", "IDC_CB_OUTPUT") : nullptr;
+  choices[3] = gpio ? FindChoice(gpio->GetIen(), "CFG_IEN", "IDC_CB_IEN") : nullptr;
+  choices[4] = gpio ? FindChoice(gpio->GetCdsCtl(), "CFG_CDS_CTL", "IDC_CB_CDS_CTL") : nullptr;
 }
 
 BOOL CPageGPIOPort::OnInitDialog() {
@@ -155,7 +154,8 @@ void CPageGPIOPort::SaveToConfigs() {
 
 void CPageGPIOPort::UpdatePinEnables(int pin) {
   if (!m_initialised) return;
-  const ORMEL::COrmelPin* element = m_port ? m_port->GetPin(pin) : nullptr;
+  const ORMEL::COrmelPort* port = GetPortElement();
+  const ORMEL::COrmelPin* element = port ? port->GetPin(pin) : nullptr;
   const auto* functions = element ? element->GetFunctionCombo() : nullptr;
   if (!functions) return;
   CGPIOPinRow& row = m_rows[pin];

@@ -6,7 +6,7 @@
 
 #include "afx/afxwin.h"
 #include "framework/gui/property_page.h"
-#include "model/ormel/element.h"
+#include "model/ormel/combo_box.h"
 #include "ormel_port.h"
 
 // The controls of one pin row, in the order of PinControlIds.
@@ -69,14 +69,12 @@ class CPageGPIOPort : public GUI::CQRINpPropertyPage {
   void OnCbnSelchangeDir(UINT id);
   void OnBnClickedInterrupt(UINT id);
 
+  // The port's element in the GPIO settings, or null. Looked up on each use:
+  // reading the settings again (a later project) replaces the elements.
+  ORMEL::COrmelPort* GetPortElement() const;
+
   int m_portIndex;
   BOOL m_subclassed = FALSE;
-  ORMEL::COrmelPort* m_port = nullptr;
-  ORMEL::CQRINOrmelElement* m_pdr = nullptr;
-  ORMEL::CQRINOrmelElement* m_pcr = nullptr;
-  ORMEL::CQRINOrmelElement* m_podr = nullptr;
-  ORMEL::CQRINOrmelElement* m_ien = nullptr;
-  ORMEL::CQRINOrmelElement* m_cdsCtl = nullptr;
   CGPIOPinRow m_rows[kPinCount];
 
   DECLARE_MESSAGE_MAP()
