@@ -121,4 +121,28 @@ TEST_F(TimerPageTest, LeavingTheClockEditClampsItToItsRange) {
   EXPECT_EQ(Text(Clock()), "1");
 }
 
+TEST_F(TimerPageTest, WithoutTheCategoryThePageSendsNothingAndWritesTheRecordBack) {
+  std::string settings = ReadFile(config + "/Vorel/Cpu/TZ2100/TZ2100.ormel.xml");
+  const size_t from = settings.find("<Category name=\"Timer\"");
+  const size_t to = settings.find("<Category name=\"UART\"");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  settings.erase(from, to - from);
+  folder.Write("TZ2100_gpio.ormel.xml", ReadFile(config + "/Vorel/Cpu/TZ2100/TZ2100_gpio.ormel.xml"));
+  BuildWith(settings);
+  Configs().timer.level = 96;
+  Configs().timer.clock = 12000000;
+  Show(Page());
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Text(Level()), "96");
+  EXPECT_EQ(Text(Clock()), "12000000");
+  EXPECT_EQ(::SendMessageA(Channel(), CB_GETCOUNT, 0, 0), 0);
+  EXPECT_FALSE(Enabled(Level()));  // no use description: not used
+  Configs().timer.level = 1;
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().timer.level, 96);
+  EXPECT_EQ(Configs().timer.clock, 12000000u);
+  EXPECT_EQ(Configs().timer.channel, 0);
+}
+
 }  // namespace
