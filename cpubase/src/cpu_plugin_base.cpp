@@ -34,9 +34,19 @@ CString CPelkVrlCpuBase::MakeDisplayName(const CString& chip, const CString& tar
 
 void CPelkVrlCpuBase::ReleaseSatellite() {
   if (!m_satellite) return;
+  // The libraries registered by earlier starts go back to the library's own
+  // resources, so that no search reaches the freed satellite.
+  const HMODULE own = GetPluginModuleHandle();
+  AFX_EXTENSION_MODULE& state = GetPluginExtensionModule();
+  for (int i = 0; i < PelkDynLinkLibraryCount(); ++i) {
+    CDynLinkLibrary* library = PelkDynLinkLibraryAt(i);
+    if (library->m_pState != &state) continue;
+    if (library->m_hModule == m_satellite) library->m_hModule = own;
+    if (library->m_hResource == m_satellite) library->m_hResource = own;
+  }
   AfxFreeLibrary(m_satellite);
   m_satellite = nullptr;
-  SetPluginResourceModule(GetPluginModuleHandle());
+  SetPluginResourceModule(own);
 }
 
 void CPelkVrlCpuBase::ShowDescriptionFileError(const char* descriptionFile, const CString& error) {

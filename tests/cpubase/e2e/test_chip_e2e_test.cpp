@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "../../support/temp_dir.h"
+#include "afx/afxdll.h"
+#include "afx/cstring.h"
 #include "host/cli.h"
 #include "host/plugin_host.h"
 #include "win/message_box.h"
+#include "win/module.h"
 #include "win/windows.h"
 
 namespace {
@@ -275,6 +278,29 @@ TEST_F(TestChipHost, TheErrorFormatComesFromTheResourceModuleWhenItIsSafe) {
   ASSERT_EQ(Start(1041, broken), 0);
   ASSERT_EQ(PelkMessageBoxes().size(), 1u);
   EXPECT_EQ(PelkMessageBoxes()[0].text.rfind("Fehler: Datei ", 0), 0u) << PelkMessageBoxes()[0].text;
+}
+
+TEST_F(TestChipHost, NoRegisteredLibraryKeepsAFreedSatellite) {
+  ASSERT_EQ(Start(1033), 0);
+  ASSERT_EQ(Start(1033), 0);
+  ASSERT_EQ(Start(1041), 0);
+  int registered = 0;
+  for (int i = 0; i < PelkDynLinkLibraryCount(); ++i) {
+    const CDynLinkLibrary* library = PelkDynLinkLibraryAt(i);
+    EXPECT_FALSE(PelkModulePath(library->m_hResource).empty()) << i;
+    EXPECT_FALSE(PelkModulePath(library->m_hModule).empty()) << i;
+    ++registered;
+  }
+  EXPECT_GE(registered, 3);
+  // Each start's library is still there, and strings come from the library itself.
+  CString text;
+  {
+    const HINSTANCE saved = AfxGetResourceHandle();
+    AfxSetResourceHandle(nullptr);
+    EXPECT_TRUE(text.LoadString(1008));
+    AfxSetResourceHandle(saved);
+  }
+  EXPECT_EQ(text, "Fehler: Datei %s\nMeldung: %s");
 }
 
 TEST_F(TestChipHost, PagesComeFromTheSatelliteOfAForeignLanguage) {
