@@ -4,6 +4,7 @@
 #include "afx/cwnd.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "afx/afxwin.h"
@@ -32,6 +33,25 @@ CWnd*& PendingObject() {
 MSG& CurrentMessage() {
   static MSG msg{};
   return msg;
+}
+
+// A temporary object of the control class that matches the window's class,
+// so that the usual cast of GetDlgItem's answer to CEdit*, CButton* ... names
+// an object of that type.
+CWnd* MakeTemporary(HWND hwnd) {
+  char name[64] = "";
+  ::GetClassNameA(hwnd, name, sizeof name);
+  const std::string cls(name);
+  if (cls == WC_EDITA) return new CEdit;
+  if (cls == WC_BUTTONA) return new CButton;
+  if (cls == WC_STATICA) return new CStatic;
+  if (cls == WC_COMBOBOXA) return new CComboBox;
+  if (cls == UPDOWN_CLASSA) return new CSpinButtonCtrl;
+  if (cls == WC_LISTVIEWA) return new CMFCListCtrl;
+  if (cls == WC_TABCONTROLA) return new CTabCtrl;
+  if (cls == TOOLTIPS_CLASSA) return new CToolTipCtrl;
+  if (cls == WC_HEADERA) return new CHeaderCtrl;
+  return new CWnd;
 }
 
 bool RegisterStandardClass() {
@@ -103,7 +123,7 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
   auto& temporaries = TemporaryMap();
   auto it = temporaries.find(hwnd);
   if (it != temporaries.end()) return it->second;
-  auto* temporary = new CWnd;
+  CWnd* temporary = MakeTemporary(hwnd);
   temporary->m_hWnd = hwnd;
   temporary->m_temporary = true;
   temporaries[hwnd] = temporary;

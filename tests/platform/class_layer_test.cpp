@@ -160,6 +160,10 @@ TEST_F(ClassLayerTest, TemporaryObjectsLiveUntilTheWindowDies) {
   EXPECT_EQ(page.GetDlgItem(60), temporary) << "the same wrapper each time";
   EXPECT_EQ(CWnd::FromHandlePermanent(edit), nullptr);
   EXPECT_EQ(page.GetDlgItem(61), nullptr);
+  // The usual cast of the answer names an object of that control class.
+  static_cast<CEdit*>(temporary)->LimitText(2);
+  EXPECT_EQ(::SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), 2);
+  EXPECT_TRUE(temporary->IsKindOf(RUNTIME_CLASS(CEdit)));
   temporary->ShowWindow(SW_HIDE);
   EXPECT_FALSE(IsWindowVisible(edit));
   EXPECT_TRUE(DestroyWindow(edit));

@@ -51,7 +51,8 @@ class PELK_PLATFORM_API CWnd : public CCmdTarget {
   // The object attached to hwnd, or null.
   static CWnd* FromHandlePermanent(HWND hwnd);
   // The attached object, else a temporary one that lives until the window is
-  // destroyed; null for null.
+  // destroyed (of the control class that matches the window's class, e.g. a
+  // CEdit for an "Edit" window); null for null.
   static CWnd* FromHandle(HWND hwnd);
 
   LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const {
