@@ -8,8 +8,10 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "host/plugin_host.h"
+#include "host/safe_write.h"
 #include "testing/user_driver.h"
 #include "win/module.h"
 
@@ -345,11 +347,14 @@ class Session {
     boost::property_tree::ptree tree;
     tree.put("PelkProject.<xmlattr>.version", "1");
     m_host.Objects().SaveTo(tree);
-    try {
-      boost::property_tree::write_xml(project, tree, std::locale(),
-                                      boost::property_tree::xml_writer_make_settings<std::string>(' ', 2));
-    } catch (const std::exception& e) {
-      m_err << "pelk-host: cannot write \"" << project << "\": " << e.what() << "\n";
+    // Written through a temporary file, so a failed write leaves the
+    // project as it was.
+    std::ostringstream xml;
+    boost::property_tree::write_xml(xml, tree,
+                                    boost::property_tree::xml_writer_make_settings<std::string>(' ', 2));
+    std::string error;
+    if (!ReplaceFileContent(project, xml.str(), error)) {
+      m_err << "pelk-host: cannot write \"" << project << "\": " << error << "\n";
       return 1;
     }
     return Expect("save", m_host.Api().SaveProject(project.c_str()), 1);

@@ -1,8 +1,10 @@
 // pelk-host's verbs against a fixture plug-in with known behaviour.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,4 +154,28 @@ TEST(PelkHostVerbs, MalformedVerbsAreUsageErrorsBeforeAnythingRuns) {
     EXPECT_EQ(r.status, 2) << args.front();
     EXPECT_TRUE(r.out.empty()) << r.out;
   }
+}
+
+TEST(PelkHostVerbs, AFailedHostWriteLeavesTheProjectAsItWas) {
+  pelktest::TempDir dir;
+  // A project in a folder that does not exist cannot be written.
+  Result r = Host({"new", "save", dir.File("missing/p.pkx")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "cannot write")) << r.err;
+  EXPECT_FALSE(Contains(r.out, "save:")) << r.out;  // the plug-in was not asked
+
+  // An existing project is replaced whole, keeping its permissions.
+  const std::string project = dir.Write("q.pkx", "<PelkProject/>");
+  ASSERT_EQ(::chmod(project.c_str(), 0640), 0);
+  r = Host({"new", "save", project});
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct stat st {};
+  ASSERT_EQ(::stat(project.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_TRUE(Contains(pelktest::ReadFile(project), "<Kernel>"));
+  size_t entries = 0;
+  for (auto it = std::filesystem::directory_iterator(dir.path()); it != std::filesystem::directory_iterator();
+       ++it)
+    ++entries;
+  EXPECT_EQ(entries, 1u);  // no temporary file left
 }
