@@ -52,7 +52,9 @@ int CCortexARDocument::GetCpuParam(const char* name, int, int index, int, void* 
   // Scripts ask every other key through here first: each of these begins
   // with "CFG_I" or "CFG_L", which turns most others away at once, and the
   // key is found before the configuration is looked up.
-  if (std::strncmp(name, "CFG_", 4) != 0 || (name[4] != 'I' && name[4] != 'L')) return 0;
+  if (name[0] != 'C' || name[1] != 'F' || name[2] != 'G' || name[3] != '_' ||
+      (name[4] != 'I' && name[4] != 'L'))
+    return 0;
   const auto key = keys.find(name);
   if (key == keys.end()) return 0;
   const CCortexARConfigs* family = GetCortexARConfigs();

@@ -89,7 +89,10 @@ const char* QRINGetParamString(const char* key, int index) {
 int32_t QRINGetParamInteger(const char* key, int index) {
   // The answering operations pick the value's type by key, so a text key
   // writes a text here: the value has room for one.
-  alignas(int32_t) char value[kParamStringBufferSize] = {};
+  // Only the number's bytes are read back; zeroing them keeps a short or
+  // missing answer at 0 without clearing the whole room.
+  alignas(int32_t) char value[kParamStringBufferSize];
+  std::memset(value, 0, sizeof(int32_t));
   AskDocument(key, QRINP_PARAM_INT, index, value);
   int32_t number = 0;
   std::memcpy(&number, value, sizeof number);

@@ -1,5 +1,7 @@
 #include "tz2k_document.h"
 
+#include <typeinfo>
+
 #include "framework/host_queries.h"
 #include "framework/plugin_entry.h"
 #include "tz2k_configs.h"
@@ -7,9 +9,21 @@
 
 CTZ2kDocument::~CTZ2kDocument() = default;
 
-CTZ2kSettings* CTZ2kDocument::GetTZ2kSettings() const { return dynamic_cast<CTZ2kSettings*>(settings); }
+namespace {
 
-CTZ2kConfigs* CTZ2kDocument::GetTZ2kConfigs() const { return dynamic_cast<CTZ2kConfigs*>(configs); }
+// Every query asks for the chip's model, which is almost always of exactly
+// the chip's class: that case needs no walk through the class hierarchy.
+template <typename Derived, typename Base>
+Derived* ChipCast(Base* object) {
+  if (object && typeid(*object) == typeid(Derived)) return static_cast<Derived*>(object);
+  return dynamic_cast<Derived*>(object);
+}
+
+}  // namespace
+
+CTZ2kSettings* CTZ2kDocument::GetTZ2kSettings() const { return ChipCast<CTZ2kSettings>(settings); }
+
+CTZ2kConfigs* CTZ2kDocument::GetTZ2kConfigs() const { return ChipCast<CTZ2kConfigs>(configs); }
 
 void CTZ2kDocument::CreateModel() {
   auto* chipSettings = new CTZ2kSettings();

@@ -2,7 +2,8 @@
 // GPIO keys, each answered from the configuration or the settings.
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/plugin_entry.h"
@@ -18,6 +19,14 @@
 namespace {
 
 bool Is(const char* name, const char* key) { return std::strcmp(name, key) == 0; }
+
+// Every query passes the prefix checks of the answers before its own, so
+// they are done in place rather than by a library call.
+inline bool StartsWith(const char* name, const char* prefix) {
+  for (; *prefix; ++name, ++prefix)
+    if (*name != *prefix) return false;
+  return true;
+}
 
 int AnswerInt(int type, void* value, int32_t answer) {
   WriteIntAnswer(type, value, answer);
@@ -40,7 +49,7 @@ int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserv
 
   // Every key of the chip's own begins so; scripts ask the other keys often,
   // so they are turned away before any lookup.
-  if (std::strncmp(name, "CFG_CPU", 7) != 0) return 0;
+  if (!StartsWith(name, "CFG_CPU")) return 0;
   if (Is(name, "CFG_CPUID")) return AnswerInt(type, value, 2100);
   if (Is(name, "CFG_CPU_TARGET")) {
     const auto* plugin = dynamic_cast<const CPelkVrlCpuBase*>(thePlugin);
@@ -60,7 +69,7 @@ int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserv
 }
 
 int CTZ2kDocument::GetIntcParam(const char* name, int type, int, int, void* value) {
-  if (std::strncmp(name, "CFG_INTC_", 9) != 0) return 0;
+  if (!StartsWith(name, "CFG_INTC_")) return 0;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   const int bits = config ? config->intc.bits : 0;
   if (Is(name, "CFG_INTC_INIT")) {
@@ -76,7 +85,7 @@ int CTZ2kDocument::GetIntcParam(const char* name, int type, int, int, void* valu
 }
 
 int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* value) {
-  if (std::strncmp(name, "CFG_TIM_", 8) != 0) return 0;
+  if (!StartsWith(name, "CFG_TIM_")) return 0;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   if (!config) return 0;
   const CTimer& timer = config->timer;
@@ -94,49 +103,47 @@ int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* val
 }
 
 int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
-  if (std::strncmp(name, "CFG_PERIPH_UART", 15) != 0 && std::strncmp(name, "CFG_UART", 8) != 0) return 0;
-  // Scripts ask these keys once per channel, so they are found by a search.
+  if (!StartsWith(name, "CFG_PERIPH_UART") && !StartsWith(name, "CFG_UART")) return 0;
   enum class Kind { kCount, kInit, kReg, kId, kInt };
   struct Key {
     Kind kind;
     int32_t (*read)(const CUart&);
   };
-  struct Entry {
-    const char* name;
-    Key key;
+  // Scripts ask these keys in loops over the channels: a table hashed on
+  // the few characters that tell them apart finds one with a single
+  // comparison.
+  struct KeyHash {
+    size_t operator()(std::string_view k) const {
+      const size_t n = k.size();
+      return n < 2 ? n
+                   : n * 131 + static_cast<unsigned char>(k[n - 1]) * 31 +
+                         static_cast<unsigned char>(k[n - 2]) * 7 + static_cast<unsigned char>(k[n / 2]);
+    }
   };
-  // Sorted once, so that a key is found by a binary search.
-  static const std::vector<Entry> kKeys = [] {
-    std::vector<Entry> keys = {
-        {"CFG_PERIPH_UART", {Kind::kCount, nullptr}},
-        {"CFG_UART_COUNT", {Kind::kCount, nullptr}},
-        {"CFG_UART_INIT", {Kind::kInit, nullptr}},
-        {"CFG_UART_REG", {Kind::kReg, nullptr}},
-        {"CFG_PERIPH_UARTID", {Kind::kId, nullptr}},
-        {"CFG_UARTID", {Kind::kId, nullptr}},
-        {"CFG_PERIPH_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
-        {"CFG_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
-        {"CFG_UART_IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
-        {"CFG_UART_TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
-        {"CFG_UART_RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
-        {"CFG_UART_XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
-        {"CFG_UART_XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
-        {"CFG_UART_CLK",
-         {Kind::kInt,
-          [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
-        {"CFG_UART_RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
-        {"CFG_UART_TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
-        {"CFG_UART_FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
-    };
-    std::sort(keys.begin(), keys.end(),
-              [](const Entry& a, const Entry& b) { return std::strcmp(a.name, b.name) < 0; });
-    return keys;
-  }();
-  const auto found = std::lower_bound(kKeys.begin(), kKeys.end(), name, [](const Entry& e, const char* n) {
-    return std::strcmp(e.name, n) < 0;
-  });
-  if (found == kKeys.end() || std::strcmp(found->name, name) != 0) return 0;
-  const Key& key = found->key;
+  static const std::unordered_map<std::string_view, Key, KeyHash> kKeys = {
+      {"CFG_PERIPH_UART", {Kind::kCount, nullptr}},
+      {"CFG_UART_COUNT", {Kind::kCount, nullptr}},
+      {"CFG_UART_INIT", {Kind::kInit, nullptr}},
+      {"CFG_UART_REG", {Kind::kReg, nullptr}},
+      {"CFG_PERIPH_UARTID", {Kind::kId, nullptr}},
+      {"CFG_UARTID", {Kind::kId, nullptr}},
+      {"CFG_PERIPH_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
+      {"CFG_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
+      {"CFG_UART_IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
+      {"CFG_UART_TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
+      {"CFG_UART_RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
+      {"CFG_UART_XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
+      {"CFG_UART_XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
+      {"CFG_UART_CLK",
+       {Kind::kInt,
+        [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
+      {"CFG_UART_RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
+      {"CFG_UART_TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
+      {"CFG_UART_FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
+  };
+  const auto found = kKeys.find(name);
+  if (found == kKeys.end()) return 0;
+  const Key& key = found->second;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   if (!config) return 0;
   switch (key.kind) {
@@ -165,7 +172,7 @@ int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void
 }
 
 int CTZ2kDocument::GetGpioParam(const char* name, int type, int index, int, void* value) {
-  if (std::strncmp(name, "CFG_GPIO_", 9) != 0) return 0;
+  if (!StartsWith(name, "CFG_GPIO_")) return 0;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   const CTZ2kSettings* chip = GetTZ2kSettings();
   if (!config) return 0;
