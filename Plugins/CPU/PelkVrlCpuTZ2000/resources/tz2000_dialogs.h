@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "../../PelkVrlCpuTZ2100/resources/page_dialogs.h"
+#include "../../common/resources/page_dialogs.h"
 #include "../pages/ptimer_page_ids.h"
 #include "cpubase/core_page_dialogs.h"
 #include "win/resources.h"

@@ -1,7 +1,7 @@
 // The pages' dialogs in the library's own language (1041).
 #include "cpubase/core_page_dialogs.h"
 #include "page_dialog_tables.h"
-#include "page_dialogs.h"
+#include "../../common/resources/page_dialogs.h"
 
 namespace {
 

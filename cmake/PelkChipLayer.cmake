@@ -1,0 +1,26 @@
+# pelk_add_chip_layer(TARGET SOURCES...)
+# A chip layer as a static library (also linked into the tests): the chip's
+# own sources plus the chip code both libraries share from Plugins/CPU/common.
+# The shared sources are compiled anew for each chip, so that the chip
+# headers they name ("tz2k_configs.h", ...) are the ones of this chip: the
+# include path holds this chip's folder and the common folder, never the
+# other chip's folder.
+set(PELK_CHIP_COMMON_DIR ${CMAKE_SOURCE_DIR}/Plugins/CPU/common)
+set(PELK_CHIP_COMMON_SOURCES
+  ${PELK_CHIP_COMMON_DIR}/intc_record.cpp
+  ${PELK_CHIP_COMMON_DIR}/number_reading.cpp
+  ${PELK_CHIP_COMMON_DIR}/param_answer.cpp
+  ${PELK_CHIP_COMMON_DIR}/project_values.cpp
+  ${PELK_CHIP_COMMON_DIR}/pages/intc_view.cpp
+  ${PELK_CHIP_COMMON_DIR}/pages/page_controls.cpp)
+
+function(pelk_add_chip_layer target)
+  add_library(${target} STATIC ${ARGN} ${PELK_CHIP_COMMON_SOURCES})
+  target_include_directories(${target} PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/pages
+    ${PELK_CHIP_COMMON_DIR} ${PELK_CHIP_COMMON_DIR}/pages)
+  target_link_libraries(${target} PUBLIC
+    pelk_framework pelk_cpubase pelk_model pelk_kernel pelk_script Boost::headers Boost::regex)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
