@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "framework/tinyxml_error.h"
+
 namespace {
 
 CString AttributeText(const TiXmlElement* element, const char* name) {
@@ -21,16 +23,6 @@ CString FirstChildText(const TiXmlElement* element, const char* tag) {
   const TiXmlNode* first = child->FirstChild();
   if (first && first->ToText() && first->Value()) return CString(first->Value());
   return CString();
-}
-
-CString TinyXmlError(const TiXmlDocument& doc, const char* path) {
-  // A file that cannot be opened has no place in the text: line 0, column 0.
-  const bool placed = doc.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE;
-  CString text;
-  text.Format("XMLException Error at file \"%s\", line %d, column %d\n   Message: %s", path,
-              placed ? doc.ErrorRow() + 1 : 0, placed ? doc.ErrorCol() + 1 : 0,
-              doc.ErrorDesc() ? doc.ErrorDesc() : "");
-  return text;
 }
 
 // The first child element with the tag, then every following sibling element
@@ -88,7 +80,7 @@ void ReadChipDescriptionRoot(const TiXmlElement* root, ChipDescription& out) {
 bool LoadChipDescription(CString& error, const char* path, ChipDescription& out) {
   TiXmlDocument doc(path ? path : "");
   if (!doc.LoadFile()) {
-    error = TinyXmlError(doc, path ? path : "");
+    error = TinyXmlErrorText(doc, path);
     return false;
   }
   out.chips.clear();
@@ -96,7 +88,7 @@ bool LoadChipDescription(CString& error, const char* path, ChipDescription& out)
     // A document without any element lists no chips.
     if (const TiXmlElement* root = doc.RootElement()) ReadChipDescriptionRoot(root, out);
   } catch (...) {
-    error = TinyXmlError(doc, path ? path : "");
+    error = TinyXmlErrorText(doc, path);
     return false;
   }
   return true;

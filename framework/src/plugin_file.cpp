@@ -6,19 +6,9 @@
 
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
+#include "framework/tinyxml_error.h"
 
 namespace {
-
-CString TinyXmlError(const TiXmlDocument& doc, const CString& path) {
-  // An error without a place in the text (the file could not be opened) has
-  // no row or column: it is reported at line 0, column 0.
-  const bool placed = doc.ErrorId() != TiXmlBase::TIXML_ERROR_OPENING_FILE;
-  CString text;
-  text.Format("XMLException Error at file \"%s\", line %d, column %d\n   Message: %s", path.GetString(),
-              placed ? doc.ErrorRow() + 1 : 0, placed ? doc.ErrorCol() + 1 : 0,
-              doc.ErrorDesc() ? doc.ErrorDesc() : "");
-  return text;
-}
 
 // The element's text: its first child node when that is text.
 CString ElementText(const TiXmlElement* element) {
@@ -52,7 +42,7 @@ bool CQRINpPluginFile::Load(const char* path, CString& error) {
   m_path = ExpandPathMacros(path);
   TiXmlDocument doc(m_path.GetString());
   if (!doc.LoadFile()) {
-    error = TinyXmlError(doc, m_path);
+    error = TinyXmlErrorText(doc, m_path);
     return false;
   }
   try {
@@ -64,7 +54,7 @@ bool CQRINpPluginFile::Load(const char* path, CString& error) {
       TakeEntry(child->Value(), ElementText(child));
     }
   } catch (...) {
-    error = TinyXmlError(doc, m_path);
+    error = TinyXmlErrorText(doc, m_path);
     return false;
   }
   return true;

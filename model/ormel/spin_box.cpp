@@ -8,11 +8,17 @@
 namespace ORMEL {
 namespace {
 
-// Reads an unsigned 32-bit number the way a stream extraction does: an
-// optional sign, then digits up to the first other character; no digits give
-// 0, too many digits the largest value, a minus sign wraps.
+bool IsStreamSpace(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+// Reads an unsigned 32-bit number the way a stream extraction does: white
+// space skipped, an optional sign, then digits up to the first other
+// character; no digits give 0, too many digits the largest value, a minus
+// sign wraps. ("0 7" thus reads 7 once its leading zero is gone.)
 uint32_t ExtractUnsigned(const std::string& text) {
   size_t i = 0;
+  while (i < text.size() && IsStreamSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   uint64_t value = 0;

@@ -80,7 +80,8 @@ TEST(ChipDescription, ReadingTwiceKeepsOneCopyOfEachChip) {
 
 TEST(ChipDescription, FailuresGiveThePlacedErrorAndLeaveTheListAlone) {
   pelktest::TempDir dir;
-  const std::string broken = dir.Write("broken.xml", "<chips>\n  <chip name=\"A\">\n</chips>\n");
+  // The bad end tag begins on line 2, column 18: rows and columns count from 1.
+  const std::string broken = dir.Write("broken.xml", "<chips>\n  <chip name=\"A\"></chop>\n</chips>\n");
   const std::string missing = dir.File("missing.xml");
   ChipDescription description;
   CString error;
@@ -93,10 +94,8 @@ TEST(ChipDescription, FailuresGiveThePlacedErrorAndLeaveTheListAlone) {
   EXPECT_EQ(description.chips.size(), 4u);
 
   EXPECT_FALSE(LoadChipDescription(error, broken.c_str(), description));
-  const std::string text = error.str();
-  EXPECT_EQ(text.rfind("XMLException Error at file \"" + broken + "\", line ", 0), 0u) << text;
-  EXPECT_NE(text.find(", column "), std::string::npos) << text;
-  EXPECT_NE(text.find("\n   Message: "), std::string::npos) << text;
+  EXPECT_EQ(error.str(), "XMLException Error at file \"" + broken +
+                             "\", line 2, column 18\n   Message: Error reading end tag.");
   EXPECT_EQ(description.chips.size(), 4u);
   EXPECT_EQ(description.vendor, "Pelk");
 }

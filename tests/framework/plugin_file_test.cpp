@@ -123,12 +123,11 @@ TEST_F(WithFolders, LoadFailuresGiveTheTinyXmlTextAndKeepTheEntries) {
   EXPECT_STREQ(cpu.m_path, missing.c_str());
   EXPECT_STREQ(cpu.m_chipFile, "kept");
 
+  // The bad end tag begins on line 2, column 12: rows and columns count from 1.
   const std::string broken = dir.Write("broken.xml", "<P>\n<ChipFile>x</Chip>\n</P>\n");
   EXPECT_FALSE(cpu.Load(broken.c_str(), error));
-  EXPECT_EQ(error.Find(("XMLException Error at file \"" + broken + "\", line ").c_str()), 0)
-      << error.GetString();
-  EXPECT_NE(error.Find(", column "), -1);
-  EXPECT_NE(error.Find("\n   Message: "), -1);
+  EXPECT_EQ(error.str(), "XMLException Error at file \"" + broken +
+                             "\", line 2, column 12\n   Message: Error reading end tag.");
   EXPECT_STREQ(cpu.m_chipFile, "kept");
 }
 

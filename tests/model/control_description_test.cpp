@@ -222,6 +222,17 @@ TEST(SpinBoxDescription, NormalizesEditTextsIntoTheRange) {
       {&mask, "5x", 5},
       {&mask, "00000000000042", 42},
       {&mask, "\t9\r\n", 9},
+      // Blanks that the leading zeros leave in front are skipped as a stream
+      // extraction skips them; a blank after the sign is no digit.
+      {&mask, "0 7", 7},
+      {&mask, "00\t12", 12},
+      {&mask, "0 \v\f 9", 9},
+      {&mask, "0 7 8", 7},
+      {&mask, "0 +5", 5},
+      {&mask, "0 -5", 63},
+      {&mask, "0 - 5", 1},
+      {&mask, "0 x", 1},
+      {&mask, "0          7", 1},  // eleven characters after the zero: "0"
       {&eight, "13", 16},
       {&eight, "99", 100},
       {&eight, "16", 16},
