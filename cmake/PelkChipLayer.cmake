@@ -12,7 +12,8 @@ set(PELK_CHIP_COMMON_SOURCES
   ${PELK_CHIP_COMMON_DIR}/param_answer.cpp
   ${PELK_CHIP_COMMON_DIR}/project_values.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/intc_view.cpp
-  ${PELK_CHIP_COMMON_DIR}/pages/page_controls.cpp)
+  ${PELK_CHIP_COMMON_DIR}/pages/page_controls.cpp
+  ${PELK_CHIP_COMMON_DIR}/pages/uart_view.cpp)
 
 function(pelk_add_chip_layer target)
   add_library(${target} STATIC ${ARGN} ${PELK_CHIP_COMMON_SOURCES})

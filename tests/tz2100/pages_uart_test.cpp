@@ -1,163 +1,18 @@
-// The UART pages driven like a person, with the device, event flag and
-// interrupt service routines each keeps at the host.
+// What only the TZ2100's UART page has: the input clock (the cases both
+// libraries share are in tests/chips).
 #include "pages/page_ids.h"
 #include "pages/uart_view.h"
 #include "pages_fixture.h"
-#include "win/message_box.h"
 
 namespace {
 
-using Events = std::vector<std::string>;
-
-const Events kUart0Objects{"Device uart0", "EventFlag uart0_flg", "Isr uart0_rx"};
-
-Events Prefixed(const char* verb, const Events& objects, const char* level) {
-  Events lines;
-  for (const std::string& object : objects)
-    lines.push_back(std::string(verb) + " " + object +
-                    (object.rfind("Isr", 0) == 0 ? std::string(" ") + level : ""));
-  return lines;
-}
-
-class UartPageTest : public Tz2100PagesTest {
+class UartClockTest : public Tz2100PagesTest {
  protected:
   CUartView* Page(int channel = 0) { return FindPage<CUartView>(channel); }
   HWND Control(int id, int channel = 0) { return Item(Page(channel), id); }
 };
 
-TEST_F(UartPageTest, EachChannelHasItsOwnPageAndCaption) {
-  NewProject();
-  for (int channel = 0; channel < 4; ++channel) {
-    ASSERT_NE(Page(channel), nullptr);
-    EXPECT_EQ(Page(channel)->GetChannel(), channel);
-    EXPECT_EQ(Text(Control(IDC_UART_GROUP, channel)), "UART" + std::to_string(channel));
-    EXPECT_EQ(Manager().GetEntry(static_cast<unsigned>(IndexOf(Page(channel))))->caption.str(),
-              "UART" + std::to_string(channel));
-  }
-}
-
-TEST_F(UartPageTest, ShowsTheRecordWithTheTriggerItemsCarryingItsLevels) {
-  NewProject();
-  CUart& uart = Configs().uarts[0];
-  uart.id = "DID_CONSOLE";
-  uart.level = 176;
-  uart.txBuffer = 2048;
-  uart.rxBuffer = 512;
-  uart.xoff = 384;
-  uart.xon = 64;
-  uart.clock = 48000000;
-  uart.rxTrigger = 8;
-  uart.txTrigger = 4;
-  Show(Page());
-  const std::pair<int, const char*> texts[] = {{IDC_UART_ID, "DID_CONSOLE"}, {IDC_UART_LEVEL, "176"},
-                                               {IDC_UART_TXBUF, "2048"},     {IDC_UART_RXBUF, "512"},
-                                               {IDC_UART_XOFF, "384"},       {IDC_UART_XON, "64"},
-                                               {IDC_UART_CLOCK, "48000000"}};
-  for (const auto& text : texts) EXPECT_EQ(Text(Control(text.first)), text.second) << text.first;
-  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "8バイト");
-  EXPECT_EQ(Text(Control(IDC_UART_TXTRG)), "4バイト");
-  EXPECT_TRUE(Checked(Control(IDC_UART_USE)));
-  EXPECT_TRUE(Checked(Control(IDC_UART_FIFO)));
-  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "176"));
-}
-
-TEST_F(UartPageTest, TheDefaultsShowExactlyAndApplyKeepsThem) {
-  NewProject();
-  const CUart before = Configs().uarts[0];
-  ASSERT_EQ(before.rxTrigger, 14);
-  ASSERT_EQ(before.txTrigger, 2);
-  Show(Page());
-  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "14バイト");
-  EXPECT_EQ(Text(Control(IDC_UART_TXTRG)), "2バイト");
-  EXPECT_EQ(Text(Control(IDC_UART_XOFF)), "768");
-  EXPECT_EQ(Text(Control(IDC_UART_XON)), "128");
-  EXPECT_EQ(Apply(), 1);
-  const CUart& after = Configs().uarts[0];
-  EXPECT_EQ(after.id, before.id);
-  EXPECT_EQ(after.level, before.level);
-  EXPECT_EQ(after.txBuffer, before.txBuffer);
-  EXPECT_EQ(after.rxBuffer, before.rxBuffer);
-  EXPECT_EQ(after.xoff, before.xoff);
-  EXPECT_EQ(after.xon, before.xon);
-  EXPECT_EQ(after.clock, before.clock);
-  EXPECT_EQ(after.fifo, before.fifo);
-  EXPECT_EQ(after.rxTrigger, 14);
-  EXPECT_EQ(after.txTrigger, 2);
-  EXPECT_EQ(after.enable, before.enable);
-}
-
-TEST_F(UartPageTest, TheUseCheckBoxMovesTheObjectsAtOnceAndTheFlagOnlyOnApply) {
-  NewProject();
-  Show(Page());
-  events.clear();
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
-  EXPECT_EQ(events, Prefixed("remove", kUart0Objects, "224"));
-  EXPECT_TRUE(Configs().uarts[0].enable);
-  for (int id : {IDC_UART_ID, IDC_UART_LEVEL, IDC_UART_LEVEL_SPIN, IDC_UART_TXBUF, IDC_UART_CLOCK_SPIN,
-                 IDC_UART_FIFO, IDC_UART_RXTRG, IDC_UART_TXTRG})
-    EXPECT_FALSE(Enabled(Control(id))) << id;
-
-  // Showing the page again puts the check box back to the stored flag.
-  events.clear();
-  Show(Page());
-  EXPECT_TRUE(Checked(Control(IDC_UART_USE)));
-  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "224"));
-
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_FALSE(Configs().uarts[0].enable);
-  events.clear();
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
-  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "224"));
-  EXPECT_TRUE(Enabled(Control(IDC_UART_ID)));
-}
-
-TEST_F(UartPageTest, AValidLevelUpdatesTheObjectsAsItIsTyped) {
-  NewProject();
-  Show(Page());
-  events.clear();
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL), "96"));  // 9 is below the range
-  EXPECT_EQ(events, Prefixed("update", kUart0Objects, "96"));
-  EXPECT_EQ(Configs().uarts[0].level, 96);
-
-  events.clear();
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL), "2"));
-  EXPECT_TRUE(events.empty());
-  ASSERT_TRUE(user.Focus(Control(IDC_UART_TXBUF)));
-  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "16");
-  EXPECT_EQ(Configs().uarts[0].level, 16);
-  EXPECT_EQ(events, Prefixed("update", kUart0Objects, "16"));
-}
-
-TEST_F(UartPageTest, OtherValuesWaitForApplyAndAreNotNormalised) {
-  NewProject();
-  Show(Page());
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_TXBUF), "5000"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_RXBUF), "9"));  // below its range
-  ASSERT_TRUE(user.Focus(Control(IDC_UART_XOFF)));
-  EXPECT_EQ(Text(Control(IDC_UART_RXBUF)), "9");
-  Show(FindPage<CUartView>(1));
-  EXPECT_EQ(Configs().uarts[0].txBuffer, 1024);
-
-  Show(Page());  // reloads the record
-  EXPECT_EQ(Text(Control(IDC_UART_TXBUF)), "1024");
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_TXBUF), "5000"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_XON), "100"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_CLOCK), "12000000"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_ID), "DID_SERIAL-1"));
-  ASSERT_TRUE(user.PickComboItem(Control(IDC_UART_RXTRG), "4バイト"));
-  ASSERT_TRUE(user.PickComboItem(Control(IDC_UART_TXTRG), "8バイト"));
-  EXPECT_EQ(Apply(), 1);
-  const CUart& uart = Configs().uarts[0];
-  EXPECT_EQ(uart.txBuffer, 5000);
-  EXPECT_EQ(uart.xon, 100);
-  EXPECT_EQ(uart.clock, 12000000u);
-  EXPECT_EQ(uart.id, "DID_SERIAL-1");
-  EXPECT_EQ(uart.rxTrigger, 4);
-  EXPECT_EQ(uart.txTrigger, 8);
-}
-
-TEST_F(UartPageTest, AClockBeyondThirtyTwoBitsKeepsOnlyItsLowBits) {
+TEST_F(UartClockTest, AClockBeyondThirtyTwoBitsKeepsOnlyItsLowBits) {
   NewProject();
   Configs().uarts[1].clock = 4294967296ull + 5;
   Show(Page(1));
@@ -166,59 +21,22 @@ TEST_F(UartPageTest, AClockBeyondThirtyTwoBitsKeepsOnlyItsLowBits) {
   EXPECT_EQ(Configs().uarts[1].clock, 5u);
 }
 
-TEST_F(UartPageTest, TheTriggerListsFollowTheFifoCheckBoxAtOnce) {
+TEST_F(UartClockTest, TheClockIsShownFollowsTheUseAndIsStoredOnlyOnApply) {
   NewProject();
+  Configs().uarts[0].clock = 48000000;
   Show(Page());
-  ASSERT_TRUE(Enabled(Control(IDC_UART_RXTRG)));
-  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
-  EXPECT_FALSE(Enabled(Control(IDC_UART_RXTRG)));
-  EXPECT_FALSE(Enabled(Control(IDC_UART_TXTRG)));
-  EXPECT_TRUE(Configs().uarts[0].fifo);
-  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
-  EXPECT_TRUE(Enabled(Control(IDC_UART_RXTRG)));
-  EXPECT_TRUE(Enabled(Control(IDC_UART_TXTRG)));
-  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
+  EXPECT_EQ(Text(Control(IDC_UART_CLOCK)), "48000000");
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_CLOCK), "12000000"));
+  ASSERT_TRUE(user.Focus(Control(IDC_UART_XON)));
+  EXPECT_EQ(Configs().uarts[0].clock, 48000000u);
   EXPECT_EQ(Apply(), 1);
-  EXPECT_FALSE(Configs().uarts[0].fifo);
-}
+  EXPECT_EQ(Configs().uarts[0].clock, 12000000u);
 
-TEST_F(UartPageTest, TheIdentifierAcceptsOnlyItsCharacters) {
-  NewProject();
-  Show(Page());
-  const HWND id = Control(IDC_UART_ID);
-  ASSERT_TRUE(user.ReplaceText(id, "Ab-_7"));
-  EXPECT_EQ(Text(id), "Ab-_7");
-  const unsigned beeps = PelkBeepCount();
-  ASSERT_TRUE(user.Type(id, ". "));
-  EXPECT_EQ(Text(id), "Ab-_7");
-  EXPECT_EQ(PelkBeepCount(), beeps + 2);
-}
-
-TEST_F(UartPageTest, AChannelWithoutARecordReadsWritesAndSendsNothing) {
-  NewProject();
-  Configs().uarts.resize(2);
-  Show(Page(3));
-  EXPECT_TRUE(events.empty());
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE, 3)));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL, 3), "32"));
-  EXPECT_TRUE(events.empty());
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts.size(), 2u);
-}
-
-TEST_F(UartPageTest, AChannelTheSettingsLackShowsItsRecordWithEverythingButTheUseDisabled) {
-  BuildWithSample({{R"(uart="4")", R"(uart="5")"}});
-  ASSERT_EQ(Configs().uarts.size(), 5u);
-  Configs().uarts[4].id = "DID_EXTRA";
-  Configs().uarts[4].enable = true;
-  Show(Page(4));
-  EXPECT_EQ(Text(Control(IDC_UART_GROUP, 4)), "UART4");
-  EXPECT_EQ(Text(Control(IDC_UART_ID, 4)), "DID_EXTRA");
-  EXPECT_TRUE(Enabled(Control(IDC_UART_USE, 4)));
-  for (int id : {IDC_UART_ID, IDC_UART_LEVEL, IDC_UART_XON, IDC_UART_FIFO, IDC_UART_RXTRG})
-    EXPECT_FALSE(Enabled(Control(id, 4))) << id;
-  // No channel element, so no objects to declare.
-  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
+  EXPECT_FALSE(Enabled(Control(IDC_UART_CLOCK)));
+  EXPECT_FALSE(Enabled(Control(IDC_UART_CLOCK_SPIN)));
+  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
+  EXPECT_TRUE(Enabled(Control(IDC_UART_CLOCK)));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-// The page of one TZ2000 UART channel: use, device identifier, interrupt
-// level, buffer sizes, flow-control levels and FIFO triggers. Keeps
-// the host's device, event flag and interrupt service routines of the
-// channel in step with its use check box and level.
+// The page of one UART channel: use, device identifier, interrupt level,
+// buffer sizes, flow-control levels, the input clock where the chip's
+// channels have one (uart_page_traits.h), and FIFO triggers. Keeps the
+// host's device, event flag and interrupt service routines of the channel in
+// step with its use check box and level.
 #pragma once
 
 #include "afx/afxwin.h"
 #include "framework/gui/form_view.h"
 #include "framework/gui/masked_edit.h"
 #include "model/ormel/ui_container.h"
+#include "uart_page_traits.h"
 #include "uart_record.h"
 
 class CTZ2kDocument;
@@ -42,6 +44,7 @@ class CUartView : public GUI::CQRINpFormView {
   void OnEnKillfocusEdUartImask();
   void OnEnChangeEdUartImask();
   void OnBnClickedChkFifo();
+  // The buffer and flow-control edits are read only on apply.
   void OnEnKillfocusNumber() {}
 
   CTZ2kDocument* GetTZ2kDocument() const;
@@ -65,6 +68,9 @@ class CUartView : public GUI::CQRINpFormView {
   CSpinButtonCtrl m_xoffSpin;
   CEdit m_xon;
   CSpinButtonCtrl m_xonSpin;
+  // Bound only where the chip's channels have a clock.
+  CEdit m_clock;
+  CSpinButtonCtrl m_clockSpin;
   CComboBox m_rxTrigger;
   CComboBox m_txTrigger;
   CButton m_fifo;

@@ -29,6 +29,21 @@ void SetUnsignedText(CWnd& edit, uint32_t value) {
   edit.SetWindowText(text);
 }
 
+// The clock field exists only in the records of chips whose channels have
+// one; these read it only there.
+template <typename Record>
+void ShowClock(CWnd& edit, const Record& record) {
+  if constexpr (kUartPageHasClock) SetUnsignedText(edit, static_cast<uint32_t>(record.clock));
+}
+template <typename Record>
+void TakeClock(const CWnd& edit, Record& record) {
+  if constexpr (kUartPageHasClock) record.clock = GetUnsignedValue(edit);
+}
+
+// The number edits of the page: the clock's is the last one, left out where
+// there is none.
+constexpr size_t kNumberEditCount = kUartPageHasClock ? 5 : 4;
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CUartView, GUI::CQRINpFormView)
@@ -36,6 +51,10 @@ IMPLEMENT_DYNCREATE(CUartView, GUI::CQRINpFormView)
 BEGIN_MESSAGE_MAP(CUartView, GUI::CQRINpFormView)
 ON_BN_CLICKED(IDC_UART_USE, OnBnClickedChkUartUse)
 ON_EN_KILLFOCUS(IDC_UART_LEVEL, OnEnKillfocusEdUartImask)
+ON_EN_KILLFOCUS(IDC_UART_TXBUF, OnEnKillfocusNumber)
+ON_EN_KILLFOCUS(IDC_UART_RXBUF, OnEnKillfocusNumber)
+ON_EN_KILLFOCUS(IDC_UART_XOFF, OnEnKillfocusNumber)
+ON_EN_KILLFOCUS(IDC_UART_XON, OnEnKillfocusNumber)
 ON_EN_CHANGE(IDC_UART_LEVEL, OnEnChangeEdUartImask)
 ON_BN_CLICKED(IDC_UART_FIFO, OnBnClickedChkFifo)
 END_MESSAGE_MAP()
@@ -77,8 +96,10 @@ void CUartView::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_UART_XOFF_SPIN, m_xoffSpin);
   DDX_Control(pDX, IDC_UART_XON, m_xon);
   DDX_Control(pDX, IDC_UART_XON_SPIN, m_xonSpin);
-  DDX_Control(pDX, IDC_UART_CLOCK, m_clock);
-  DDX_Control(pDX, IDC_UART_CLOCK_SPIN, m_clockSpin);
+  if (kUartPageHasClock) {
+    DDX_Control(pDX, IDC_UART_CLOCK, m_clock);
+    DDX_Control(pDX, IDC_UART_CLOCK_SPIN, m_clockSpin);
+  }
   DDX_Control(pDX, IDC_UART_GROUP, m_group);
   DDX_Control(pDX, IDC_UART_RXTRG, m_rxTrigger);
   DDX_Control(pDX, IDC_UART_TXTRG, m_txTrigger);
@@ -125,8 +146,9 @@ void CUartView::InitControls() {
                  {kXoffName, m_xoffSpin, m_xoff},
                  {kXonName, m_xonSpin, m_xon},
                  {kClockName, m_clockSpin, m_clock}};
-  for (const auto& number : numbers)
-    if (const auto* spin = FindSpinBox(map, number.name)) spin->ApplyToControl(&number.upDown, &number.edit);
+  for (size_t i = 0; i < kNumberEditCount; ++i)
+    if (const auto* spin = FindSpinBox(map, numbers[i].name))
+      spin->ApplyToControl(&numbers[i].upDown, &numbers[i].edit);
   if (const auto* trigger = FindComboBox(map, kRxTriggerName)) trigger->ApplyToControl(&m_rxTrigger, true);
   if (const auto* trigger = FindComboBox(map, kTxTriggerName)) trigger->ApplyToControl(&m_txTrigger, true);
   if (const auto* fifo = FindCheckBox(map, kFifoName)) fifo->ApplyToControl(&m_fifo);
@@ -146,7 +168,7 @@ void CUartView::LoadFromConfigs() {
     SetUnsignedText(m_rxBuffer, static_cast<uint32_t>(record->rxBuffer));
     SetUnsignedText(m_xoff, static_cast<uint32_t>(record->xoff));
     SetUnsignedText(m_xon, static_cast<uint32_t>(record->xon));
-    SetUnsignedText(m_clock, static_cast<uint32_t>(record->clock));
+    ShowClock(m_clock, *record);
     if (const auto* trigger = FindComboBox(map, kRxTriggerName))
       SelectItemByData(m_rxTrigger, *trigger, record->rxTrigger);
     if (const auto* trigger = FindComboBox(map, kTxTriggerName))
@@ -167,7 +189,7 @@ void CUartView::SaveToConfigs() {
   record->rxBuffer = static_cast<int>(GetUnsignedValue(m_rxBuffer));
   record->xoff = static_cast<int>(GetUnsignedValue(m_xoff));
   record->xon = static_cast<int>(GetUnsignedValue(m_xon));
-  record->clock = GetUnsignedValue(m_clock);
+  TakeClock(m_clock, *record);
   record->rxTrigger = static_cast<int>(m_rxTrigger.GetItemData(m_rxTrigger.GetCurSel()));
   record->txTrigger = static_cast<int>(m_txTrigger.GetItemData(m_txTrigger.GetCurSel()));
   record->fifo = m_fifo.GetCheck() == BST_CHECKED;
@@ -190,16 +212,19 @@ void CUartView::UpdateControlStates() {
                {kXoffName, m_xoff, m_xoffSpin},
                {kXonName, m_xon, m_xonSpin},
                {kClockName, m_clock, m_clockSpin}};
+  // The level's pair and the number edits' pairs, the clock's last.
+  const size_t pairCount = 1 + kNumberEditCount;
   if (!used) {
-    for (const auto& pair : pairs) EnablePair(pair.edit, pair.upDown, false);
+    for (size_t i = 0; i < pairCount; ++i) EnablePair(pairs[i].edit, pairs[i].upDown, false);
     m_fifo.EnableWindow(FALSE);
     m_rxTrigger.EnableWindow(FALSE);
     m_txTrigger.EnableWindow(FALSE);
     m_id.EnableWindow(FALSE);
     return;
   }
-  for (const auto& pair : pairs)
-    if (const auto* spin = FindSpinBox(map, pair.name)) EnablePair(pair.edit, pair.upDown, spin->enable);
+  for (size_t i = 0; i < pairCount; ++i)
+    if (const auto* spin = FindSpinBox(map, pairs[i].name))
+      EnablePair(pairs[i].edit, pairs[i].upDown, spin->enable);
   bool fifoOn = false;
   if (const auto* fifo = FindCheckBox(map, kFifoName)) {
     m_fifo.EnableWindow(fifo->enable);

@@ -1,0 +1,216 @@
+// The UART page of either library driven like a person, with the device,
+// event flag and interrupt service routines each channel keeps at the host.
+// Compiled into each chip's test suite (chip_pages_fixture.h names the chip);
+// the clock, which only the TZ2100's channels have, is tested there.
+#include "chip_pages_fixture.h"
+#include "pages/page_ids.h"
+#include "pages/uart_view.h"
+#include "win/message_box.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+const Events kUart0Objects{"Device uart0", "EventFlag uart0_flg", "Isr uart0_rx"};
+
+Events Prefixed(const char* verb, const Events& objects, const char* level) {
+  Events lines;
+  for (const std::string& object : objects)
+    lines.push_back(std::string(verb) + " " + object +
+                    (object.rfind("Isr", 0) == 0 ? std::string(" ") + level : ""));
+  return lines;
+}
+
+// Each case runs once, named after the library of the suite it is built into.
+class UartPageTest : public ChipPagesTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  CUartView* Page(int channel = 0) { return FindPage<CUartView>(channel); }
+  HWND Control(int id, int channel = 0) { return Item(Page(channel), id); }
+};
+
+TEST_P(UartPageTest, EachChannelHasItsOwnPageAndCaption) {
+  NewProject();
+  for (int channel = 0; channel < 4; ++channel) {
+    ASSERT_NE(Page(channel), nullptr);
+    EXPECT_EQ(Page(channel)->GetChannel(), channel);
+    EXPECT_EQ(Text(Control(IDC_UART_GROUP, channel)), "UART" + std::to_string(channel));
+    EXPECT_EQ(Manager().GetEntry(static_cast<unsigned>(IndexOf(Page(channel))))->caption.str(),
+              "UART" + std::to_string(channel));
+  }
+}
+
+TEST_P(UartPageTest, ShowsTheRecordWithTheTriggerItemsCarryingItsLevels) {
+  NewProject();
+  CUart& uart = Configs().uarts[0];
+  uart.id = "DID_CONSOLE";
+  uart.level = 176;
+  uart.txBuffer = 2048;
+  uart.rxBuffer = 512;
+  uart.xoff = 384;
+  uart.xon = 64;
+  uart.rxTrigger = 8;
+  uart.txTrigger = 4;
+  Show(Page());
+  const std::pair<int, const char*> texts[] = {{IDC_UART_ID, "DID_CONSOLE"}, {IDC_UART_LEVEL, "176"},
+                                               {IDC_UART_TXBUF, "2048"},     {IDC_UART_RXBUF, "512"},
+                                               {IDC_UART_XOFF, "384"},       {IDC_UART_XON, "64"}};
+  for (const auto& text : texts) EXPECT_EQ(Text(Control(text.first)), text.second) << text.first;
+  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "8バイト");
+  EXPECT_EQ(Text(Control(IDC_UART_TXTRG)), "4バイト");
+  EXPECT_TRUE(Checked(Control(IDC_UART_USE)));
+  EXPECT_TRUE(Checked(Control(IDC_UART_FIFO)));
+  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "176"));
+}
+
+TEST_P(UartPageTest, TheDefaultsShowExactlyAndApplyKeepsThem) {
+  NewProject();
+  const CUart before = Configs().uarts[0];
+  ASSERT_EQ(before.rxTrigger, 14);
+  ASSERT_EQ(before.txTrigger, 2);
+  Show(Page());
+  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "14バイト");
+  EXPECT_EQ(Text(Control(IDC_UART_TXTRG)), "2バイト");
+  EXPECT_EQ(Text(Control(IDC_UART_XOFF)), "768");
+  EXPECT_EQ(Text(Control(IDC_UART_XON)), "128");
+  EXPECT_EQ(Apply(), 1);
+  const CUart& after = Configs().uarts[0];
+  EXPECT_EQ(after.id, before.id);
+  EXPECT_EQ(after.level, before.level);
+  EXPECT_EQ(after.txBuffer, before.txBuffer);
+  EXPECT_EQ(after.rxBuffer, before.rxBuffer);
+  EXPECT_EQ(after.xoff, before.xoff);
+  EXPECT_EQ(after.xon, before.xon);
+  EXPECT_EQ(after.fifo, before.fifo);
+  EXPECT_EQ(after.rxTrigger, 14);
+  EXPECT_EQ(after.txTrigger, 2);
+  EXPECT_EQ(after.enable, before.enable);
+}
+
+TEST_P(UartPageTest, TheUseCheckBoxMovesTheObjectsAtOnceAndTheFlagOnlyOnApply) {
+  NewProject();
+  Show(Page());
+  events.clear();
+  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
+  EXPECT_EQ(events, Prefixed("remove", kUart0Objects, "224"));
+  EXPECT_TRUE(Configs().uarts[0].enable);
+  for (int id : {IDC_UART_ID, IDC_UART_LEVEL, IDC_UART_LEVEL_SPIN, IDC_UART_TXBUF, IDC_UART_XON_SPIN,
+                 IDC_UART_FIFO, IDC_UART_RXTRG, IDC_UART_TXTRG})
+    EXPECT_FALSE(Enabled(Control(id))) << id;
+
+  // Showing the page again puts the check box back to the stored flag.
+  events.clear();
+  Show(Page());
+  EXPECT_TRUE(Checked(Control(IDC_UART_USE)));
+  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "224"));
+
+  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_FALSE(Configs().uarts[0].enable);
+  events.clear();
+  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
+  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "224"));
+  EXPECT_TRUE(Enabled(Control(IDC_UART_ID)));
+}
+
+TEST_P(UartPageTest, AValidLevelUpdatesTheObjectsAsItIsTyped) {
+  NewProject();
+  Show(Page());
+  events.clear();
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL), "96"));  // 9 is below the range
+  EXPECT_EQ(events, Prefixed("update", kUart0Objects, "96"));
+  EXPECT_EQ(Configs().uarts[0].level, 96);
+
+  events.clear();
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL), "2"));
+  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(user.Focus(Control(IDC_UART_TXBUF)));
+  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "16");
+  EXPECT_EQ(Configs().uarts[0].level, 16);
+  EXPECT_EQ(events, Prefixed("update", kUart0Objects, "16"));
+}
+
+TEST_P(UartPageTest, OtherValuesWaitForApplyAndAreNotNormalised) {
+  NewProject();
+  Show(Page());
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_TXBUF), "5000"));
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_RXBUF), "9"));  // below its range
+  ASSERT_TRUE(user.Focus(Control(IDC_UART_XOFF)));
+  EXPECT_EQ(Text(Control(IDC_UART_RXBUF)), "9");
+  Show(FindPage<CUartView>(1));
+  EXPECT_EQ(Configs().uarts[0].txBuffer, 1024);
+
+  Show(Page());  // reloads the record
+  EXPECT_EQ(Text(Control(IDC_UART_TXBUF)), "1024");
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_TXBUF), "5000"));
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_XON), "100"));
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_ID), "DID_SERIAL-1"));
+  ASSERT_TRUE(user.PickComboItem(Control(IDC_UART_RXTRG), "4バイト"));
+  ASSERT_TRUE(user.PickComboItem(Control(IDC_UART_TXTRG), "8バイト"));
+  EXPECT_EQ(Apply(), 1);
+  const CUart& uart = Configs().uarts[0];
+  EXPECT_EQ(uart.txBuffer, 5000);
+  EXPECT_EQ(uart.xon, 100);
+  EXPECT_EQ(uart.id, "DID_SERIAL-1");
+  EXPECT_EQ(uart.rxTrigger, 4);
+  EXPECT_EQ(uart.txTrigger, 8);
+}
+
+TEST_P(UartPageTest, TheTriggerListsFollowTheFifoCheckBoxAtOnce) {
+  NewProject();
+  Show(Page());
+  ASSERT_TRUE(Enabled(Control(IDC_UART_RXTRG)));
+  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
+  EXPECT_FALSE(Enabled(Control(IDC_UART_RXTRG)));
+  EXPECT_FALSE(Enabled(Control(IDC_UART_TXTRG)));
+  EXPECT_TRUE(Configs().uarts[0].fifo);
+  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
+  EXPECT_TRUE(Enabled(Control(IDC_UART_RXTRG)));
+  EXPECT_TRUE(Enabled(Control(IDC_UART_TXTRG)));
+  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_FALSE(Configs().uarts[0].fifo);
+}
+
+TEST_P(UartPageTest, TheIdentifierAcceptsOnlyItsCharacters) {
+  NewProject();
+  Show(Page());
+  const HWND id = Control(IDC_UART_ID);
+  ASSERT_TRUE(user.ReplaceText(id, "Ab-_7"));
+  EXPECT_EQ(Text(id), "Ab-_7");
+  const unsigned beeps = PelkBeepCount();
+  ASSERT_TRUE(user.Type(id, ". "));
+  EXPECT_EQ(Text(id), "Ab-_7");
+  EXPECT_EQ(PelkBeepCount(), beeps + 2);
+}
+
+TEST_P(UartPageTest, AChannelWithoutARecordReadsWritesAndSendsNothing) {
+  NewProject();
+  Configs().uarts.resize(2);
+  Show(Page(3));
+  EXPECT_TRUE(events.empty());
+  ASSERT_TRUE(user.Click(Control(IDC_UART_USE, 3)));
+  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL, 3), "32"));
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().uarts.size(), 2u);
+}
+
+TEST_P(UartPageTest, AChannelTheSettingsLackShowsItsRecordWithEverythingButTheUseDisabled) {
+  BuildWithSample({{R"(uart="4")", R"(uart="5")"}});
+  ASSERT_EQ(Configs().uarts.size(), 5u);
+  Configs().uarts[4].id = "DID_EXTRA";
+  Configs().uarts[4].enable = true;
+  Show(Page(4));
+  EXPECT_EQ(Text(Control(IDC_UART_GROUP, 4)), "UART4");
+  EXPECT_EQ(Text(Control(IDC_UART_ID, 4)), "DID_EXTRA");
+  EXPECT_TRUE(Enabled(Control(IDC_UART_USE, 4)));
+  for (int id : {IDC_UART_ID, IDC_UART_LEVEL, IDC_UART_XON, IDC_UART_FIFO, IDC_UART_RXTRG})
+    EXPECT_FALSE(Enabled(Control(id, 4))) << id;
+  // No channel element, so no objects to declare.
+  EXPECT_TRUE(events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chip, UartPageTest, ::testing::Values(std::string(kChipUnderTest)),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
