@@ -144,15 +144,15 @@ TEST(Tz2000Identity, TheHostLearnsTheIdentifierAndTheDisplayName) {
 // The TZ2000's UART page is the TZ2100's without the clock: its label, edit
 // and up-down go, every other item stays in its place.
 TEST(Tz2000UartDialog, DropsTheClockLabelEditAndUpDownOnly) {
-  tz2100_dialogs::PageTexts texts{};
-  texts.uartClock = "clock";
-  texts.uartLevel = "level";
-  const auto all = tz2100_dialogs::UartItems(texts);
-  const auto items = tz2000_dialogs::Tz2000UartItems(texts);
+  chip_dialogs::UartTexts texts{};
+  texts.clock = "clock";
+  texts.level = "level";
+  const auto all = chip_dialogs::UartItems<true>(texts);
+  const auto items = chip_dialogs::UartItems<false>(texts);
   std::vector<const PelkDialogItem*> kept;
   for (const PelkDialogItem& item : all) {
     const bool clock =
-        item.id == IDC_UART_CLOCK || item.id == IDC_UART_CLOCK_SPIN || item.text == texts.uartClock;
+        item.id == IDC_UART_CLOCK || item.id == IDC_UART_CLOCK_SPIN || item.text == texts.clock;
     if (!clock) kept.push_back(&item);
   }
   ASSERT_EQ(kept.size(), items.size());

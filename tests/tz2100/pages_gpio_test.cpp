@@ -3,6 +3,7 @@
 #include "pages/gpio_port_page.h"
 #include "pages/gpio_view.h"
 #include "pages/page_ids.h"
+#include "pages/timer_gpio_page_ids.h"
 #include "pages_fixture.h"
 
 namespace {

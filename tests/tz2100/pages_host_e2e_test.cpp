@@ -9,6 +9,7 @@
 #include "host/cli.h"
 #include "host/plugin_host.h"
 #include "pages/page_ids.h"
+#include "pages/timer_gpio_page_ids.h"
 #include "temp_files.h"
 #include "testing/user_driver.h"
 #include "tree_helpers.h"

@@ -1,6 +1,7 @@
 // The cyclic timer's page driven like a person, with the interrupt service
 // routine it keeps at the host.
 #include "pages/page_ids.h"
+#include "pages/timer_gpio_page_ids.h"
 #include "pages/timer_view.h"
 #include "pages_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "page_controls.h"
 #include "ptimer_page_ids.h"
 
-using namespace tz2100_pages;
+using namespace chip_pages;
 
 namespace {
 

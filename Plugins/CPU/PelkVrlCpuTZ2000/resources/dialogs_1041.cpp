@@ -6,60 +6,31 @@ namespace {
 
 using namespace tz2000_dialogs;
 
-// Only the interrupt-controller and UART texts are used here.
-constexpr tz2100_dialogs::PageTexts kTexts{"割込みコントローラ",
-                                           "割込み優先度のマスク値を設定します。",
-                                           "Implemented priority bits",
-                                           "Priority Mask",
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           "使用する",
-                                           "デバイスID",
-                                           "割込みレベル",
-                                           "送信バッファサイズ",
-                                           "受信バッファサイズ",
-                                           "XOFF送信レベル",
-                                           "XON送信レベル",
-                                           "受信FIFO通知レベル",
-                                           "送信FIFO通知レベル",
-                                           "クロックソース (Hz)",
-                                           "FIFO制御",
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr,
-                                           nullptr};
+constexpr chip_dialogs::IntcTexts kIntcTexts{"割込みコントローラ", "割込み優先度のマスク値を設定します。",
+                                             "Implemented priority bits", "Priority Mask"};
+constexpr chip_dialogs::UartTexts kUartTexts{
+    "使用する",           "デバイスID",     "割込みレベル",  "送信バッファサイズ",
+    "受信バッファサイズ", "XOFF送信レベル", "XON送信レベル", "受信FIFO通知レベル",
+    "送信FIFO通知レベル", nullptr,          "FIFO制御"};
 constexpr PTimerTexts kPTimerTexts{"Private Timer", "カーネルで使用するタイマの割込み優先度を設定します。",
                                    "割込みレベル", "入力周波数", "(Hz)"};
 
 constexpr auto kCoreItems = core_page::MakeItems(core_page::kTexts1041);
 constexpr auto kCoreDialogs = core_page::MakeDialogs(kCoreItems, core_page::kTexts1041);
-constexpr auto kIntcItems = tz2100_dialogs::IntcItems(kTexts);
+constexpr auto kIntcItems = chip_dialogs::IntcItems(kIntcTexts);
 constexpr auto kPTimerItems = PTimerItems(kPTimerTexts);
-constexpr auto kUartItems = Tz2000UartItems(kTexts);
+constexpr auto kUartItems = chip_dialogs::UartItems<false>(kUartTexts);
 
 constexpr PelkDialogTemplate kDialogs[] = {
     kCoreDialogs[0],
     kCoreDialogs[1],
     kCoreDialogs[2],
     kCoreDialogs[3],
-    {IDD_INTC_PAGE, "", tz2100_dialogs::kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kIntcItems.data(),
+    {IDD_INTC_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kIntcItems.data(),
      kIntcItems.size()},
-    {IDD_PTIMER_PAGE, "", tz2100_dialogs::kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9,
-     kPTimerItems.data(), kPTimerItems.size()},
-    {IDD_UART_PAGE, "", tz2100_dialogs::kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kUartItems.data(),
+    {IDD_PTIMER_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kPTimerItems.data(),
+     kPTimerItems.size()},
+    {IDD_UART_PAGE, "", kChildForm, 0, 0, 0, 418, 270, "MS UI Gothic", 9, kUartItems.data(),
      kUartItems.size()},
 };
 

@@ -1,6 +1,7 @@
-// The layout of the TZ2000 pages' dialogs, shared by the library and its
-// satellite; each language gives its texts. The interrupt-controller page
-// and the core pages keep the layouts they have in every Cortex-A9 library.
+// The layout of the TZ2000's own page dialog (the private timer), shared by
+// the library and its satellite; each language gives its texts. The
+// interrupt-controller, UART and core pages have the layouts both libraries
+// share.
 #pragma once
 
 #include <array>
@@ -12,11 +13,7 @@
 
 namespace tz2000_dialogs {
 
-using tz2100_dialogs::kDropList;
-using tz2100_dialogs::kGroup;
-using tz2100_dialogs::kLabel;
-using tz2100_dialogs::kNumberEdit;
-using tz2100_dialogs::kSpinStyle;
+using namespace chip_dialogs;
 
 struct PTimerTexts {
   const char* group;
@@ -40,21 +37,6 @@ constexpr std::array<PelkDialogItem, 10> PTimerItems(const PTimerTexts& t) {
       {"msctls_updown32", IDC_PTIMER_CLOCK_SPIN, "", 167, 64, 10, 14, kSpinStyle | WS_DISABLED, 0},
       {"Static", -1, t.hertz, 171, 71, 13, 8, kLabel, 0},
   }};
-}
-
-// The TZ2100's UART page without its clock edit, up-down and label.
-constexpr std::array<PelkDialogItem, 25> Tz2000UartItems(const tz2100_dialogs::PageTexts& t) {
-  const auto all = tz2100_dialogs::UartItems(t);
-  std::array<PelkDialogItem, 25> items{};
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    // The clock's label is the one right before its edit; its text is not
-    // compared, since a constant expression cannot compare distinct literals.
-    const bool label = all[i].id == -1 && i + 1 < all.size() && all[i + 1].id == IDC_UART_CLOCK;
-    const bool clock = all[i].id == IDC_UART_CLOCK || all[i].id == IDC_UART_CLOCK_SPIN || label;
-    if (!clock) items[n++] = all[i];
-  }
-  return items;
 }
 
 }  // namespace tz2000_dialogs

@@ -11,7 +11,7 @@
 class CGPIOSettings;
 class CGPIOPortSet;
 
-namespace tz2100_pages {
+namespace chip_pages {
 
 // The plug-in's GPIO settings and GPIO port records; null without a chip
 // document.
@@ -39,4 +39,4 @@ uint8_t GetSelectedByte(const CComboBox& combo);
 // not 0; an empty descriptor is not none.
 bool IsNoneDescriptor(const char* descriptor);
 
-}  // namespace tz2100_pages
+}  // namespace chip_pages

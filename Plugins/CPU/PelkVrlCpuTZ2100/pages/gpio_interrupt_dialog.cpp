@@ -1,7 +1,7 @@
 #include "gpio_interrupt_dialog.h"
 
 #include "gpio_choices.h"
-#include "page_ids.h"
+#include "timer_gpio_page_ids.h"
 
 CIntEdit::CIntEdit(CWnd* parent) : GUI::CQRINpDialog(IDD_GPIO_INTERRUPT, parent) {}
 
@@ -27,22 +27,22 @@ void CIntEdit::OnOK() {
 
 void CIntEdit::InitControls() {
   CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
-  for (int k = 0; k < tz2100_pages::kInterruptChoiceCount; ++k)
-    if (const auto* description = tz2100_pages::FindInterruptChoice(k))
+  for (int k = 0; k < chip_pages::kInterruptChoiceCount; ++k)
+    if (const auto* description = chip_pages::FindInterruptChoice(k))
       description->ApplyToControl(combo[k], true);
 }
 
 void CIntEdit::LoadFromConfigs() {
   CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
   const uint8_t values[] = {imask, intev, intse, intbe};
-  for (int k = 0; k < tz2100_pages::kInterruptChoiceCount; ++k)
-    tz2100_pages::SelectChoice(*combo[k], tz2100_pages::FindInterruptChoice(k), values[k]);
+  for (int k = 0; k < chip_pages::kInterruptChoiceCount; ++k)
+    chip_pages::SelectChoice(*combo[k], chip_pages::FindInterruptChoice(k), values[k]);
   UpdateControlStates();
 }
 
 void CIntEdit::SaveToConfigs() {
-  imask = tz2100_pages::GetSelectedByte(m_imask);
-  intev = tz2100_pages::GetSelectedByte(m_intev);
-  intse = tz2100_pages::GetSelectedByte(m_intse);
-  intbe = tz2100_pages::GetSelectedByte(m_intbe);
+  imask = chip_pages::GetSelectedByte(m_imask);
+  intev = chip_pages::GetSelectedByte(m_intev);
+  intse = chip_pages::GetSelectedByte(m_intse);
+  intbe = chip_pages::GetSelectedByte(m_intbe);
 }

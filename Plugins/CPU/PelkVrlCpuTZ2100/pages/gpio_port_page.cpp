@@ -5,9 +5,9 @@
 #include "gpio_interrupt_dialog.h"
 #include "gpio_ports.h"
 #include "gpio_settings.h"
-#include "page_ids.h"
+#include "timer_gpio_page_ids.h"
 
-using namespace tz2100_pages;
+using namespace chip_pages;
 
 std::vector<PinControlIds> CPageGPIOPort::s_pinControlIds;
 

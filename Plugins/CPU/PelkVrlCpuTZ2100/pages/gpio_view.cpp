@@ -4,7 +4,7 @@
 
 #include "cpubase/cortex_ar_settings.h"
 #include "framework/plugin_interfaces.h"
-#include "page_ids.h"
+#include "timer_gpio_page_ids.h"
 
 IMPLEMENT_DYNCREATE(CGPIOView, GUI::CQRINpFormView)
 

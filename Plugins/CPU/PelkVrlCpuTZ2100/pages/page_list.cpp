@@ -14,7 +14,7 @@
 #include "timer_view.h"
 #include "uart_view.h"
 
-namespace tz2100_pages {
+namespace chip_pages {
 
 namespace {
 
@@ -65,7 +65,7 @@ void AddPeripheralPages(GUI::CQRINpFormManager& manager, const QRINpFormContext&
   manager.AddForm(shared, RUNTIME_CLASS(CGPIOView), LoadCaption(IDS_GPIO_CAPTION), 3, 3);
 }
 
-}  // namespace tz2100_pages
+}  // namespace chip_pages
 
 bool CPelkVrlCpuTZ2100::BuildPages() {
   CPelkVrlCpuBase::BuildPages();
@@ -74,8 +74,8 @@ bool CPelkVrlCpuTZ2100::BuildPages() {
   const auto* settings =
       m_document ? dynamic_cast<const CCortexARSettings*>(m_document->GetSettings()) : nullptr;
   try {
-    tz2100_pages::AddCorePages(m_formManager, context, settings);
-    tz2100_pages::AddPeripheralPages(m_formManager, context, settings);
+    chip_pages::AddCorePages(m_formManager, context, settings);
+    chip_pages::AddPeripheralPages(m_formManager, context, settings);
   } catch (CException* error) {
     error->ReportError(MB_OK);
     error->Delete();

@@ -4,12 +4,12 @@
 
 #include "number_reading.h"
 #include "page_controls.h"
-#include "page_ids.h"
+#include "timer_gpio_page_ids.h"
 #include "tz2k_configs.h"
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
-using namespace tz2100_pages;
+using namespace chip_pages;
 
 namespace {
 

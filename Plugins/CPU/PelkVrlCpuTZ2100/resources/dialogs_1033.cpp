@@ -1,57 +1,44 @@
 // The pages' dialogs in English, for the satellite of language 1033.
 #include "cpubase/core_page_dialogs.h"
 #include "page_dialog_tables.h"
-#include "../../common/resources/page_dialogs.h"
+#include "tz2100_dialogs.h"
 
 namespace {
 
 using namespace tz2100_dialogs;
 
-constexpr PageTexts kTexts{
-    "Interrupt controller",
-    "Sets the mask value of the interrupt priorities.",
-    "Implemented priority bits",
-    "Priority Mask",
-    "Timer",
-    "Use",
-    "Channel",
-    "Interrupt level",
-    "Clock source (Hz)",
-    "Use",
-    "Device ID",
-    "Interrupt level",
-    "Send buffer size",
-    "Receive buffer size",
-    "XOFF send level",
-    "XON send level",
-    "Receive FIFO trigger",
-    "Send FIFO trigger",
-    "Clock source (Hz)",
-    "FIFO control",
-    "Function",
-    "Direction",
-    "Pull-up/Pull-down",
-    "Output",
-    "Input Enable",
-    "Drive current",
-    "Interrupt",
-    "Interrupt settings",
-    "Interrupt output mask:",
-    "INTEV interrupt condition:",
-    "INTSE detection method:",
-    "INTBE both-edge detection:",
-    "OK",
-    "Cancel",
-};
+constexpr IntcTexts kIntcTexts{"Interrupt controller", "Sets the mask value of the interrupt priorities.",
+                               "Implemented priority bits", "Priority Mask"};
+constexpr TimerTexts kTimerTexts{"Timer", "Use", "Channel", "Interrupt level", "Clock source (Hz)"};
+constexpr UartTexts kUartTexts{"Use",
+                               "Device ID",
+                               "Interrupt level",
+                               "Send buffer size",
+                               "Receive buffer size",
+                               "XOFF send level",
+                               "XON send level",
+                               "Receive FIFO trigger",
+                               "Send FIFO trigger",
+                               "Clock source (Hz)",
+                               "FIFO control"};
+constexpr GpioTexts kGpioTexts{"Function",     "Direction",     "Pull-up/Pull-down", "Output",
+                               "Input Enable", "Drive current", "Interrupt"};
+constexpr InterruptTexts kInterruptTexts{"Interrupt settings",
+                                         "Interrupt output mask:",
+                                         "INTEV interrupt condition:",
+                                         "INTSE detection method:",
+                                         "INTBE both-edge detection:",
+                                         "OK",
+                                         "Cancel"};
 
 constexpr auto kCoreItems = core_page::MakeItems(core_page::kTexts1033);
 constexpr auto kCoreDialogs = core_page::MakeDialogs(kCoreItems, core_page::kTexts1033);
-constexpr auto kIntcItems = IntcItems(kTexts);
-constexpr auto kTimerItems = TimerItems(kTexts);
-constexpr auto kUartItems = UartItems(kTexts);
+constexpr auto kIntcItems = IntcItems(kIntcTexts);
+constexpr auto kTimerItems = TimerItems(kTimerTexts);
+constexpr auto kUartItems = UartItems<true>(kUartTexts);
 constexpr auto kGpioViewItems = GpioViewItems();
-constexpr auto kGpioPortItems = GpioPortItems(kTexts);
-constexpr auto kInterruptItems = InterruptItems(kTexts);
+constexpr auto kGpioPortItems = GpioPortItems(kGpioTexts);
+constexpr auto kInterruptItems = InterruptItems(kInterruptTexts);
 
 constexpr PelkDialogTemplate kDialogs[] = {
     kCoreDialogs[0],
@@ -68,7 +55,7 @@ constexpr PelkDialogTemplate kDialogs[] = {
      kGpioViewItems.size()},
     {IDD_GPIO_PORT, "", kPropertyPage, 0, 0, 0, 472, 280, "MS UI Gothic", 9, kGpioPortItems.data(),
      kGpioPortItems.size()},
-    {IDD_GPIO_INTERRUPT, kTexts.intCaption, kModal, 0, 0, 0, 208, 106, "MS Shell Dlg", 8,
+    {IDD_GPIO_INTERRUPT, kInterruptTexts.caption, kModal, 0, 0, 0, 208, 106, "MS Shell Dlg", 8,
      kInterruptItems.data(), kInterruptItems.size()},
 };
 

@@ -7,7 +7,7 @@
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
-using namespace tz2100_pages;
+using namespace chip_pages;
 
 namespace {
 

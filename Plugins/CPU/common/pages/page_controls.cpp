@@ -4,7 +4,7 @@
 
 #include "model/ormel/element.h"
 
-namespace tz2100_pages {
+namespace chip_pages {
 
 namespace {
 
@@ -75,4 +75,4 @@ void EnablePair(CWnd& edit, CWnd& upDown, bool enable) {
   upDown.EnableWindow(enable);
 }
 
-}  // namespace tz2100_pages
+}  // namespace chip_pages

@@ -1,4 +1,4 @@
-// What the TZ2100 pages share: control descriptions looked up by name, the
+// What the chip pages share: control descriptions looked up by name, the
 // numbers typed into edits, and list selection by item data.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "model/ormel/spin_box.h"
 #include "model/ormel/ui_container.h"
 
-namespace tz2100_pages {
+namespace chip_pages {
 
 // The description of that kind under the name; null when the map lacks the
 // name or holds another kind there.
@@ -37,4 +37,4 @@ bool SelectItemByData(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& descrip
 // Enables or disables an edit together with its up-down.
 void EnablePair(CWnd& edit, CWnd& upDown, bool enable);
 
-}  // namespace tz2100_pages
+}  // namespace chip_pages

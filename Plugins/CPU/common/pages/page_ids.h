@@ -1,4 +1,4 @@
-// Dialog and control identifiers of the TZ2100 pages.
+// Dialog and control identifiers of the pages both chip libraries have.
 #pragma once
 
 // Interrupt-controller page.
@@ -7,16 +7,6 @@
 #define IDC_INTC_BITS_SPIN 1012
 #define IDC_INTC_MASK 1013
 #define IDC_INTC_USE 1014
-
-// Timer page.
-#define IDD_TIMER_PAGE 9003
-#define IDC_TIMER_LEVEL 1009
-#define IDC_TIMER_LEVEL_SPIN 1010
-#define IDC_TIMER_GROUP 9016
-#define IDC_TIMER_CHANNEL 9091
-#define IDC_TIMER_CLOCK 9092
-#define IDC_TIMER_CLOCK_SPIN 9094
-#define IDC_TIMER_USE 9095
 
 // UART page.
 #define IDD_UART_PAGE 9002
@@ -38,21 +28,3 @@
 #define IDC_UART_LEVEL_SPIN 9086
 #define IDC_UART_FIFO 9087
 #define IDC_UART_CLOCK_SPIN 9088
-
-// GPIO view, port tab and interrupt dialog.
-#define IDD_GPIO_PORT 9004
-#define IDD_GPIO_VIEW 9005
-#define IDD_GPIO_INTERRUPT 9006
-#define IDC_GPIO_SHEET_FRAME 1001
-#define IDC_GPIO_LABEL0 9096
-#define IDC_GPIO_FUNC0 9112
-#define IDC_GPIO_DIR0 9128
-#define IDC_GPIO_OUTPUT0 9144
-#define IDC_GPIO_PULL0 9160
-#define IDC_GPIO_INT0 9176
-#define IDC_GPIO_IEN0 9192
-#define IDC_GPIO_DRIVE0 9208
-#define IDC_GPIO_IMASK 9224
-#define IDC_GPIO_INTEV 9225
-#define IDC_GPIO_INTSE 9226
-#define IDC_GPIO_INTBE 9227
