@@ -70,12 +70,19 @@ BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
 }
 
 CString CListCtrl::GetItemText(int item, int subItem) const {
-  std::vector<char> buffer(1024);
-  LVITEMA i{};
-  i.iSubItem = subItem;
-  i.pszText = buffer.data();
-  i.cchTextMax = static_cast<int>(buffer.size());
-  SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i));
+  // The whole text, however long: the buffer grows until the copied text
+  // leaves room to spare, as the toolkit's CString form does.
+  std::vector<char> buffer(256);
+  for (;;) {
+    LVITEMA i{};
+    i.iSubItem = subItem;
+    i.pszText = buffer.data();
+    i.cchTextMax = static_cast<int>(buffer.size());
+    const LRESULT copied =
+        SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&i));
+    if (copied < static_cast<LRESULT>(buffer.size()) - 1) break;
+    buffer.assign(buffer.size() * 2, '\0');
+  }
   return CString(buffer.data());
 }
 

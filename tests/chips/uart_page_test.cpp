@@ -210,6 +210,56 @@ TEST_P(UartPageTest, AChannelTheSettingsLackShowsItsRecordWithEverythingButTheUs
   EXPECT_TRUE(events.empty());
 }
 
+// The receive trigger list of channel 0 with items whose texts begin with
+// one another: "1" is the start of "14".
+const std::vector<std::pair<std::string, std::string>> kPrefixTriggers{{R"(<Item text="1バイト" data="1"/>
+            <Item text="4バイト" data="4"/>
+            <Item text="8バイト" data="8"/>
+            <Item text="14バイト" data="0x0e"/>)",
+                                                                        R"(<Item text="14" data="14"/>
+            <Item text="8" data="8"/>
+            <Item text="4" data="4"/>
+            <Item text="1" data="1"/>)"}};
+
+TEST_P(UartPageTest, ATriggerIsSelectedByTheItemCarryingItNotByAPrefixOfItsText) {
+  const struct {
+    int stored;
+    int position;
+    const char* text;
+  } cases[] = {{14, 0, "14"}, {8, 1, "8"}, {4, 2, "4"}, {1, 3, "1"}};
+  BuildWithSample(kPrefixTriggers);
+  for (const auto& c : cases) {
+    Configs().uarts[0].rxTrigger = c.stored;
+    Show(Page());
+    EXPECT_EQ(Selection(Control(IDC_UART_RXTRG)), c.position) << c.stored;
+    EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), c.text) << c.stored;
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(Configs().uarts[0].rxTrigger, c.stored);
+  }
+}
+
+TEST_P(UartPageTest, ATriggerNoItemCarriesLeavesTheSelectionAndNothingSelectedKeepsTheLevel) {
+  // The description selects its fourth item: a level no item carries shows
+  // it and is stored as that item's on apply.
+  NewProject();
+  Configs().uarts[0].rxTrigger = 3;
+  Show(Page());
+  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "14バイト");
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().uarts[0].rxTrigger, 14);
+
+  // A description selecting no item at all: the stored level stays.
+  BuildWithSample({{R"(<ComboBox name="IDC_CB_RTRG" selectedindex="3">)",
+                    R"(<ComboBox name="IDC_CB_RTRG" selectedindex="9">)"}});
+  Configs().uarts[0].rxTrigger = 3;
+  Configs().uarts[0].txTrigger = 8;
+  Show(Page());
+  EXPECT_EQ(Selection(Control(IDC_UART_RXTRG)), CB_ERR);
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().uarts[0].rxTrigger, 3);
+  EXPECT_EQ(Configs().uarts[0].txTrigger, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chip, UartPageTest, ::testing::Values(std::string(kChipUnderTest)),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

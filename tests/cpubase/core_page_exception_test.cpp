@@ -233,6 +233,18 @@ TEST_F(CorePageException, LeavingTheTabWritesEachRowIntoItsRecordAndDeclaresAll)
   EXPECT_EQ(ExceptionMessages(), Declaration(0, {{1, ""}, {2, "svc_entry"}, {3, ""}, {4, "dabt_entry"}}));
 }
 
+TEST_F(CorePageException, ALongHandlerNameTheHostDoesNotAnswerIsWrittenBackWhole) {
+  // A name from the project, longer than any buffer a row is read through.
+  std::string name(2000, 'h');
+  name.back() = 'z';
+  Core(0).exceptions[0].hdr = name.c_str();
+  CCortexARView* view = ShownCorePage(0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(RowsOf(Tab(view).GetList())[0][2], name);
+  ASSERT_TRUE(user.SwitchTab(view->GetSheet()->GetSafeHwnd(), 1)) << user.Error();
+  EXPECT_EQ(Core(0).exceptions[0].hdr.str(), name);
+}
+
 TEST_F(CorePageException, EachCorePageReadsAndWritesItsOwnCore) {
   CCortexARView* zero = AddCorePage(0);
   CCortexARView* one = AddCorePage(1);

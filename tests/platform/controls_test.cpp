@@ -288,6 +288,20 @@ TEST_F(UpDownTest, ThousandsSeparatorsUnlessNoThousands) {
   EXPECT_FALSE(error);
 }
 
+TEST(ListViewTest, ItemTextsComeBackWholeWhateverTheirLength) {
+  RecordingParent parent;
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(LVS_REPORT | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 50));
+  list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+  list.InsertItem(0, "");
+  for (size_t length : {0u, 1u, 254u, 255u, 256u, 1023u, 1024u, 1025u, 2000u, 5000u}) {
+    std::string text(length, 'h');
+    if (length) text.back() = 'z';
+    list.SetItemText(0, 0, text.c_str());
+    EXPECT_EQ(std::string(list.GetItemText(0, 0)), text) << length;
+  }
+}
+
 TEST(ListViewTest, RowsColumnsAndUserSelection) {
   RecordingParent parent;
   CListCtrl list;

@@ -33,6 +33,32 @@ class GpioPageTest : public Tz2100PagesTest {
       states += Enabled(Row(port, first, pin)) ? 'E' : '-';
     return states;
   }
+
+  // Distinct values in every field of port 0's pin 5 and port 1's pin 2,
+  // none of them the settings' defaults.
+  void FillPins() {
+    for (int port : {0, 1}) {
+      CGPIOPort& record = Record(port);
+      const int pin = port == 0 ? 5 : 2;
+      record.pins[pin] = port == 0 ? "0_0x00000020_0_0" : "0_0x00040000_0_0";
+      for (uint8_t* byte : {&record.pcr[pin], &record.podr[pin], &record.ien[pin], &record.imask[pin],
+                            &record.intev[pin], &record.intse[pin], &record.intbe[pin]})
+        *byte = 1;
+      record.pdr[pin] = 2;
+      record.cds[pin] = 3;
+    }
+  }
+  // What a person does who only looks: shows the view and both tabs, opens
+  // pin 5's interrupt dialog and closes it with OK, and applies.
+  void ShowBothTabsAndApply() {
+    Show(View());
+    PelkModalAnswer answer([&](CDialog& dialog) { EXPECT_TRUE(user.Click(Item(&dialog, IDOK))); });
+    ASSERT_TRUE(user.Click(Row(0, IDC_GPIO_INT0, 5)));
+    EXPECT_EQ(answer.Count(), 1);
+    ASSERT_TRUE(user.SwitchTab(Sheet(), 1));
+    ASSERT_TRUE(user.SwitchTab(Sheet(), 0));
+    EXPECT_EQ(Apply(), 1);
+  }
 };
 
 TEST_F(GpioPageTest, OneTabPerPortNamedByItsKeyWithItsRowNumbers) {
@@ -202,6 +228,70 @@ TEST_F(GpioPageTest, PagesOfAnEarlierProjectKeepWorkingAfterTheSettingsAreReadAg
   ASSERT_TRUE(user.SwitchTab(first->GetSheet().GetSafeHwnd(), 2));
   EXPECT_EQ(Record(0).pins[0], kPin0Gpio);
   EXPECT_EQ(Text(Item(first->GetPages()[2], IDC_GPIO_DRIVE0)), "2mA");
+}
+
+TEST_F(GpioPageTest, FunctionsAndRegisterValuesAreSelectedByTheItemCarryingThemNotByAPrefix) {
+  // Pin 0's first function is "GPIO unused", which begins with "GPIO"; the
+  // direction's first item "出力 (既定)" begins with "出力".
+  BuildWithSample({}, {{R"(<Item text="未使用" data="1_0x00000000_255_255"/>)",
+                        R"(<Item text="GPIO unused" data="1_0x00000000_255_255"/>)"},
+                       {R"(<Item text="入力" data="0x00"/>)", "<Item text=\"出力 (既定)\" data=\"0x00\"/>"}});
+  Record(0).pins[0] = kPin0Gpio;
+  Record(0).pdr[0] = 2;
+  Show(View());
+  EXPECT_EQ(Text(Row(0, IDC_GPIO_FUNC0, 0)), "GPIO");
+  EXPECT_EQ(Text(Row(0, IDC_GPIO_DIR0, 0)), "出力");
+  EXPECT_EQ(RowStates(0, 0), "EEEEEEE");
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Record(0).pins[0], kPin0Gpio);
+  EXPECT_EQ(Record(0).pdr[0], 2);
+}
+
+TEST_F(GpioPageTest, ShowingAndApplyingKeepsEveryValueWhenSettingsAreMissing) {
+  const struct {
+    const char* what;
+    Edits settings;
+    Edits gpio;
+  } cases[] = {
+      {"the whole GPIO settings file",
+       {{"<port>TZ2100_gpio.ormel.xml</port>", "<port>no_such_gpio.xml</port>"}},
+       {}},
+      {"port 1", {}, {{R"(<Category name="GPIO0_2">)", R"(<Category name="GPIO9_9">)"}}},
+      {"every register column and interrupt choice",
+       {},
+       {{R"(<Category name="PDR">)", R"(<Category name="xPDR">)"},
+        {R"(<Category name="PCR">)", R"(<Category name="xPCR">)"},
+        {R"(<Category name="PODR">)", R"(<Category name="xPODR">)"},
+        {R"(<Category name="IEN">)", R"(<Category name="xIEN">)"},
+        {R"(<Category name="CDS_CTL">)", R"(<Category name="xCDS_CTL">)"},
+        {R"(<Category name="IMASK">)", R"(<Category name="xIMASK">)"},
+        {R"(<Category name="INTEV">)", R"(<Category name="xINTEV">)"},
+        {R"(<Category name="INTSE">)", R"(<Category name="xINTSE">)"},
+        {R"(<Category name="INTBE">)", R"(<Category name="xINTBE">)"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildWithSample(c.settings, c.gpio);
+    FillPins();
+    const CGPIOPortSet before = Configs().ports;
+    ShowBothTabsAndApply();
+    for (int port = 0; port < 8; ++port) {
+      const CGPIOPort& a = before.ports[port];
+      const CGPIOPort& b = Configs().ports.ports[port];
+      for (int pin = 0; pin < 16; ++pin) {
+        EXPECT_EQ(b.pins[pin], a.pins[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.pdr[pin], a.pdr[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.pcr[pin], a.pcr[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.podr[pin], a.podr[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.ien[pin], a.ien[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.cds[pin], a.cds[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.imask[pin], a.imask[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.intev[pin], a.intev[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.intse[pin], a.intse[pin]) << port << "/" << pin;
+        EXPECT_EQ(b.intbe[pin], a.intbe[pin]) << port << "/" << pin;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -146,4 +146,23 @@ TEST_F(TimerPageTest, WithoutTheCategoryThePageSendsNothingAndWritesTheRecordBac
   EXPECT_EQ(Configs().timer.channel, 0);
 }
 
+TEST_F(TimerPageTest, AChannelIsSelectedByTheItemCarryingItNotByAPrefixOfItsText) {
+  // "Ch1" is the start of "Ch10", which comes first.
+  BuildWithSample({{R"(<Item text="チャンネル0" data="0"/>
+          <Item text="チャンネル1" data="1"/>)",
+                    R"(<Item text="Ch10" data="10"/>
+          <Item text="Ch1" data="1"/>)"}});
+  for (int channel : {1, 10}) {
+    Configs().timer.channel = channel;
+    Show(Page());
+    EXPECT_EQ(Text(Channel()), "Ch" + std::to_string(channel));
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(Configs().timer.channel, channel);
+  }
+  // A channel no item carries leaves the selection as it is.
+  Configs().timer.channel = 7;
+  Show(Page());
+  EXPECT_EQ(Text(Channel()), "Ch10");
+}
+
 }  // namespace

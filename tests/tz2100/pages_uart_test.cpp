@@ -12,13 +12,33 @@ class UartClockTest : public Tz2100PagesTest {
   HWND Control(int id, int channel = 0) { return Item(Page(channel), id); }
 };
 
-TEST_F(UartClockTest, AClockBeyondThirtyTwoBitsKeepsOnlyItsLowBits) {
+TEST_F(UartClockTest, AClockKeepsAllItsSixtyFourBits) {
+  const uint64_t clocks[] = {4294967296ull + 24000000, 4294967296ull, 18446744073709551615ull, 0};
   NewProject();
-  Configs().uarts[1].clock = 4294967296ull + 5;
-  Show(Page(1));
-  EXPECT_EQ(Text(Control(IDC_UART_CLOCK, 1)), "5");
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts[1].clock, 5u);
+  for (uint64_t clock : clocks) {
+    Configs().uarts[1].clock = clock;
+    Show(Page(1));
+    EXPECT_EQ(Text(Control(IDC_UART_CLOCK, 1)), std::to_string(clock));
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(Configs().uarts[1].clock, clock);
+  }
+}
+
+TEST_F(UartClockTest, ATypedClockIsReadWithAllItsBitsAndOneBeyondThemIsRefused) {
+  const struct {
+    const char* typed;
+    uint64_t stored;
+  } cases[] = {{"4318967296", 4318967296ull},
+               {"18446744073709551615", 18446744073709551615ull},
+               {"18446744073709551616", 0},
+               {"clock", 0}};
+  NewProject();
+  for (const auto& c : cases) {
+    Show(Page());
+    ::SetWindowTextA(Control(IDC_UART_CLOCK), c.typed);  // pasted: longer than the typing limit
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(Configs().uarts[0].clock, c.stored) << c.typed;
+  }
 }
 
 TEST_F(UartClockTest, TheClockIsShownFollowsTheUseAndIsStoredOnlyOnApply) {

@@ -50,14 +50,14 @@ const ORMEL::CQRINOrmelComboBox* FindInterruptChoice(int k) {
 void SelectChoice(CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, int value) {
   if (!description) return;
   const auto item = description->FindItemByData(value);
-  if (item != description->items.end())
-    combo.SelectString(-1, item->text);
-  else
-    combo.SetCurSel(0);
+  // By position: a prefix search on the text could find an earlier entry.
+  combo.SetCurSel(item != description->items.end() ? static_cast<int>(item - description->items.begin()) : 0);
 }
 
-uint8_t GetSelectedByte(const CComboBox& combo) {
-  return static_cast<uint8_t>(combo.GetItemData(combo.GetCurSel()) & 0xFF);
+void TakeSelectedByte(const CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, uint8_t& byte) {
+  const int selected = combo.GetCurSel();
+  if (!description || selected == CB_ERR) return;
+  byte = static_cast<uint8_t>(combo.GetItemData(selected) & 0xFF);
 }
 
 bool IsNoneDescriptor(const char* descriptor) {

@@ -30,11 +30,13 @@ constexpr int kInterruptChoiceCount = 4;
 // The description of interrupt choice k, or null.
 const ORMEL::CQRINOrmelComboBox* FindInterruptChoice(int k);
 
-// Selects the entry of the description's first item whose data converts to
-// value, else entry 0; nothing without a description.
+// Selects the entry at the position of the description's first item whose
+// data converts to value, else entry 0; nothing without a description.
 void SelectChoice(CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, int value);
-// The low 8 bits of the selected entry's item data; 255 without a selection.
-uint8_t GetSelectedByte(const CComboBox& combo);
+// The low 8 bits of the selected entry's item data into byte; the byte keeps
+// its value when the column has no description or nothing is selected, so
+// that a missing settings file or column never wipes a stored value.
+void TakeSelectedByte(const CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, uint8_t& byte);
 // Whether a descriptor's first field (read as a signed decimal number) is
 // not 0; an empty descriptor is not none.
 bool IsNoneDescriptor(const char* descriptor);

@@ -41,8 +41,8 @@ void CIntEdit::LoadFromConfigs() {
 }
 
 void CIntEdit::SaveToConfigs() {
-  imask = chip_pages::GetSelectedByte(m_imask);
-  intev = chip_pages::GetSelectedByte(m_intev);
-  intse = chip_pages::GetSelectedByte(m_intse);
-  intbe = chip_pages::GetSelectedByte(m_intbe);
+  CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
+  uint8_t* values[] = {&imask, &intev, &intse, &intbe};
+  for (int k = 0; k < chip_pages::kInterruptChoiceCount; ++k)
+    chip_pages::TakeSelectedByte(*combo[k], chip_pages::FindInterruptChoice(k), *values[k]);
 }

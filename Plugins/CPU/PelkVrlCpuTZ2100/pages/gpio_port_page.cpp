@@ -113,10 +113,9 @@ void CPageGPIOPort::LoadFromConfigs() {
     CGPIOPinRow& row = m_rows[p];
     if (const auto* functions = GetFunctionChoices(p)) {
       const auto item = functions->FindItemByText(ports->GetPinText(m_portIndex, p));
-      if (item != functions->items.end())
-        row.function.SelectString(-1, item->text);
-      else
-        row.function.SetCurSel(0);
+      // By position: a prefix search on the text could find an earlier entry.
+      row.function.SetCurSel(
+          item != functions->items.end() ? static_cast<int>(item - functions->items.begin()) : 0);
     }
     CComboBox* combos[5];
     const ORMEL::CQRINOrmelComboBox* choices[5];
@@ -126,6 +125,12 @@ void CPageGPIOPort::LoadFromConfigs() {
     for (int k = 0; k < 5; ++k) SelectChoice(*combos[k], choices[k], values[k]);
   }
   UpdateControlStates();
+}
+
+bool CPageGPIOPort::HasFunctionSelection(int pin) const {
+  const auto* functions = GetFunctionChoices(pin);
+  const int selected = m_rows[pin].function.GetCurSel();
+  return functions && selected >= 0 && static_cast<size_t>(selected) < functions->items.size();
 }
 
 CString CPageGPIOPort::GetFunctionText(int pin) const {
@@ -142,13 +147,15 @@ void CPageGPIOPort::SaveToConfigs() {
   CGPIOPort* record = ports ? ports->GetPort(m_portIndex) : nullptr;
   if (!record) return;
   for (int p = 0; p < kPinCount; ++p) {
-    const CGPIOPinRow& row = m_rows[p];
-    record->pins[p] = GetFunctionText(p);
-    record->pdr[p] = GetSelectedByte(row.direction);
-    record->pcr[p] = GetSelectedByte(row.pull);
-    record->podr[p] = GetSelectedByte(row.output);
-    record->ien[p] = GetSelectedByte(row.inputEnable);
-    record->cds[p] = GetSelectedByte(row.drive);
+    // A pin without a function list, or without a selection, keeps its
+    // descriptor; a column without a description keeps its byte.
+    if (HasFunctionSelection(p)) record->pins[p] = GetFunctionText(p);
+    CComboBox* combos[5];
+    const ORMEL::CQRINOrmelComboBox* choices[5];
+    GetRegisterColumns(p, combos, choices);
+    uint8_t* bytes[5] = {&record->pdr[p], &record->pcr[p], &record->podr[p], &record->ien[p],
+                         &record->cds[p]};
+    for (int k = 0; k < 5; ++k) TakeSelectedByte(*combos[k], choices[k], *bytes[k]);
   }
 }
 

@@ -53,6 +53,8 @@ class CPageGPIOPort : public GUI::CQRINpPropertyPage {
   // The descriptor of the function selected for the pin; empty without a
   // function list or a selection among its items.
   CString GetFunctionText(int pin) const;
+  // Whether the pin has a function list with one of its items selected.
+  bool HasFunctionSelection(int pin) const;
 
   // The rows' control ids, row 0 first; filled by the first page made.
   static std::vector<PinControlIds> s_pinControlIds;

@@ -66,8 +66,14 @@ bool IsInSpinRange(const ORMEL::CQRINOrmelSpinBox& spin, uint32_t value) {
 bool SelectItemByData(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, int value) {
   const auto item = description.FindItemByData(value);
   if (item == description.items.end()) return false;
-  combo.SelectString(-1, item->text);
+  // By position: a prefix search on the text could find an earlier entry.
+  combo.SetCurSel(static_cast<int>(item - description.items.begin()));
   return true;
+}
+
+void TakeSelectedData(const CComboBox& combo, int& field) {
+  const int selected = combo.GetCurSel();
+  if (selected != CB_ERR) field = static_cast<int>(combo.GetItemData(selected));
 }
 
 void EnablePair(CWnd& edit, CWnd& upDown, bool enable) {

@@ -29,10 +29,14 @@ uint32_t GetUnsignedValue(const CWnd& edit);
 // Whether the number lies within the spin box's bounds, compared unsigned.
 bool IsInSpinRange(const ORMEL::CQRINOrmelSpinBox& spin, uint32_t value);
 
-// Selects, searching from the list's start, the entry whose text begins with
-// the text of the description's first item whose data converts to value;
+// Selects the entry at the position of the description's first item whose
+// data converts to value (the list holds the description's items in order);
 // false (selection unchanged) when no item carries it.
 bool SelectItemByData(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, int value);
+
+// The item data of the list's selected entry into field; the field keeps its
+// value when nothing is selected.
+void TakeSelectedData(const CComboBox& combo, int& field);
 
 // Enables or disables an edit together with its up-down.
 void EnablePair(CWnd& edit, CWnd& upDown, bool enable);

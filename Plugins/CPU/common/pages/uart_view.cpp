@@ -1,6 +1,9 @@
 #include "uart_view.h"
 
+#include <cinttypes>
+
 #include "framework/module_resource.h"
+#include "number_reading.h"
 #include "page_controls.h"
 #include "page_ids.h"
 #include "resource_ids.h"
@@ -30,14 +33,18 @@ void SetUnsignedText(CWnd& edit, uint32_t value) {
 }
 
 // The clock field exists only in the records of chips whose channels have
-// one; these read it only there.
+// one; these read it only there. All 64 bits are shown and read back.
 template <typename Record>
 void ShowClock(CWnd& edit, const Record& record) {
-  if constexpr (kUartPageHasClock) SetUnsignedText(edit, static_cast<uint32_t>(record.clock));
+  if constexpr (kUartPageHasClock) {
+    CString text;
+    text.Format("%" PRIu64, static_cast<uint64_t>(record.clock));
+    edit.SetWindowText(text);
+  }
 }
 template <typename Record>
 void TakeClock(const CWnd& edit, Record& record) {
-  if constexpr (kUartPageHasClock) record.clock = GetUnsignedValue(edit);
+  if constexpr (kUartPageHasClock) record.clock = ToUInt64(GetTrimmedText(edit));
 }
 
 // The number edits of the page: the clock's is the last one, left out where
@@ -190,8 +197,8 @@ void CUartView::SaveToConfigs() {
   record->xoff = static_cast<int>(GetUnsignedValue(m_xoff));
   record->xon = static_cast<int>(GetUnsignedValue(m_xon));
   TakeClock(m_clock, *record);
-  record->rxTrigger = static_cast<int>(m_rxTrigger.GetItemData(m_rxTrigger.GetCurSel()));
-  record->txTrigger = static_cast<int>(m_txTrigger.GetItemData(m_txTrigger.GetCurSel()));
+  TakeSelectedData(m_rxTrigger, record->rxTrigger);
+  TakeSelectedData(m_txTrigger, record->txTrigger);
   record->fifo = m_fifo.GetCheck() == BST_CHECKED;
 }
 
