@@ -5,9 +5,10 @@
 
 namespace {
 
-const std::pair<std::string, std::string> kUseEnabled{
-    R"(<CheckBox name="IDC_CHK_INTC_USE" enable="false" checked="true"/>)",
-    R"(<CheckBox name="IDC_CHK_INTC_USE" enable="true" checked="true"/>)"};
+// The sample lets a person edit the count; this makes its use box disabled.
+const std::pair<std::string, std::string> kUseDisabled{
+    R"(<CheckBox name="IDC_CHK_INTC_USE" checked="true"/>)",
+    R"(<CheckBox name="IDC_CHK_INTC_USE" enable="false" checked="true"/>)"};
 
 class IntcPageTest : public Tz2100PagesTest {
  protected:
@@ -31,23 +32,26 @@ TEST_F(IntcPageTest, ShowsTheRecordEachTimeItIsShown) {
   Show(Page());
   EXPECT_EQ(Text(Bits()), "8");
   EXPECT_EQ(Text(Mask()), "0xFF");
-  // The use check box is never shown; the sample's description keeps it off.
+  // The use check box is never shown; the sample's description enables it,
+  // so that the count can be edited.
   EXPECT_FALSE(::IsWindowVisible(Item(Page(), IDC_INTC_USE)));
   EXPECT_TRUE(Checked(Item(Page(), IDC_INTC_USE)));
-  EXPECT_FALSE(Enabled(Item(Page(), IDC_INTC_USE)));
+  EXPECT_TRUE(Enabled(Item(Page(), IDC_INTC_USE)));
+  EXPECT_TRUE(Enabled(Bits()));
   EXPECT_TRUE(events.empty());
 }
 
 TEST_F(IntcPageTest, AControllerWhoseUseCannotBeChosenLeavesTheBitsDisabled) {
-  NewProject();
+  BuildWithSample({kUseDisabled});
   Show(Page());
+  EXPECT_FALSE(Enabled(Item(Page(), IDC_INTC_USE)));
   EXPECT_FALSE(Enabled(Bits()));
   EXPECT_FALSE(Enabled(Item(Page(), IDC_INTC_BITS_SPIN)));
   EXPECT_FALSE(user.Type(Bits(), "5"));
 }
 
 TEST_F(IntcPageTest, AValidCountIsStoredAsItIsTypedAndTheMaskFollows) {
-  BuildWithSample({kUseEnabled});
+  NewProject();
   Show(Page());
   ASSERT_TRUE(Enabled(Bits()));
   ASSERT_TRUE(user.ReplaceText(Bits(), "5"));
@@ -68,7 +72,7 @@ TEST_F(IntcPageTest, AValidCountIsStoredAsItIsTypedAndTheMaskFollows) {
 }
 
 TEST_F(IntcPageTest, TheArrowsOfTheUpDownStoreTheCount) {
-  BuildWithSample({kUseEnabled});
+  NewProject();
   Show(Page());
   ASSERT_TRUE(user.ClickSpin(Item(Page(), IDC_INTC_BITS_SPIN), true));
   EXPECT_EQ(Text(Bits()), "5");
@@ -77,7 +81,7 @@ TEST_F(IntcPageTest, TheArrowsOfTheUpDownStoreTheCount) {
 }
 
 TEST_F(IntcPageTest, ApplyWritesTheTypedCountAndTheUseFlagBack) {
-  BuildWithSample({kUseEnabled});
+  NewProject();
   Show(Page());
   Configs().intc.enable = false;  // the page still shows it used
   ASSERT_TRUE(user.ReplaceText(Bits(), "3"));
