@@ -7,6 +7,7 @@
 # other chip's folder.
 set(PELK_CHIP_COMMON_DIR ${CMAKE_SOURCE_DIR}/Plugins/CPU/common)
 set(PELK_CHIP_COMMON_SOURCES
+  ${PELK_CHIP_COMMON_DIR}/control_values.cpp
   ${PELK_CHIP_COMMON_DIR}/intc_record.cpp
   ${PELK_CHIP_COMMON_DIR}/number_reading.cpp
   ${PELK_CHIP_COMMON_DIR}/param_answer.cpp

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "control_values.h"
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
@@ -14,49 +15,11 @@
 
 ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
 
-namespace {
-
 using boost::property_tree::ptree;
-
-const ORMEL::CQRINOrmelCheckBox* CheckBoxIn(const ORMEL::CQRINOrmelUIContainer& map, const char* name) {
-  ORMEL::CQRINOrmelElement* element = map.Find(name);
-  return element ? element->AsCheckBox() : nullptr;
-}
-
-const ORMEL::CQRINOrmelSpinBox* SpinBoxIn(const ORMEL::CQRINOrmelUIContainer& map, const char* name) {
-  ORMEL::CQRINOrmelElement* element = map.Find(name);
-  return element ? element->AsSpinBox() : nullptr;
-}
-
-// The data of the combo box's selected item, when both exist.
-bool SelectedItemData(const ORMEL::CQRINOrmelUIContainer& map, const char* name, int& value) {
-  ORMEL::CQRINOrmelElement* element = map.Find(name);
-  const ORMEL::CQRINOrmelComboBox* combo = element ? element->AsComboBox() : nullptr;
-  if (!combo || combo->selectedindex < 0 || combo->selectedindex >= static_cast<int>(combo->items.size()))
-    return false;
-  value = ParseItemData(combo->items[static_cast<size_t>(combo->selectedindex)]);
-  return true;
-}
-
-void TakeCheck(const ORMEL::CQRINOrmelUIContainer& map, const char* name, bool& field) {
-  if (const auto* check = CheckBoxIn(map, name)) field = check->checked;
-}
-
-void TakePos(const ORMEL::CQRINOrmelUIContainer& map, const char* name, int& field) {
-  if (const auto* spin = SpinBoxIn(map, name)) field = spin->pos;
-}
-
-// The spin box's 32-bit position widened with its sign, as a clock.
-void TakeClock(const ORMEL::CQRINOrmelUIContainer& map, const char* name, uint64_t& field) {
-  if (const auto* spin = SpinBoxIn(map, name)) field = static_cast<uint64_t>(static_cast<int64_t>(spin->pos));
-}
-
-void TakeItemData(const ORMEL::CQRINOrmelUIContainer& map, const char* name, int& field) {
-  int value = 0;
-  if (SelectedItemData(map, name, value)) field = value;
-}
-
-}  // namespace
+using tz2k::TakeCheck;
+using tz2k::TakeClock;
+using tz2k::TakeItemData;
+using tz2k::TakePos;
 
 CTZ2kSettings::~CTZ2kSettings() = default;
 

@@ -1,5 +1,6 @@
-// Record defaults taken from the control descriptions of a control map: a
-// field changes only when its control is present and of the expected kind.
+// Record defaults taken from the control descriptions of a control map, for
+// the chip settings of either library: a field changes only when its control
+// is present and of the expected kind.
 #pragma once
 
 #include <cstdint>
