@@ -294,4 +294,26 @@ TEST_F(GpioPageTest, ShowingAndApplyingKeepsEveryValueWhenSettingsAreMissing) {
   }
 }
 
+TEST_F(GpioPageTest, APageOfAnEarlierProjectReadsTheListItShowsAndRefillsItWhenShown) {
+  NewProject();
+  CGPIOView* first = View();
+  Show(first);
+  ASSERT_TRUE(user.PickComboItem(Row(0, IDC_GPIO_FUNC0, 0), "GPIO"));
+  // A second project whose pin 0 no longer offers GPIO: the earlier page stays
+  // on display and applies the function it shows.
+  BuildWithSample({}, {{R"(<Item text="GPIO" data="0_0x00000001_0_0"/>)", ""}});
+  ASSERT_NE(FindPage<CGPIOView>(1), nullptr);
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Record(0).pins[0], kPin0Gpio);
+
+  // Shown again, it offers the new list and selects the stored function in it.
+  Record(0).pins[0] = "1_0x00000001_1_0";
+  Show(first);
+  const HWND function = Item(first->GetPages()[0], IDC_GPIO_FUNC0);
+  EXPECT_EQ(::SendMessageA(function, CB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(Text(function), "UART0 TXD");
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Record(0).pins[0], "1_0x00000001_1_0");
+}
+
 }  // namespace

@@ -165,4 +165,21 @@ TEST_F(TimerPageTest, AChannelIsSelectedByTheItemCarryingItNotByAPrefixOfItsText
   EXPECT_EQ(Text(Channel()), "Ch10");
 }
 
+TEST_F(TimerPageTest, APageOfAnEarlierProjectAppliesTheChannelItShowsAfterTheListChanged) {
+  NewProject();
+  CTimerView* first = Page();
+  Show(first);
+  ASSERT_TRUE(user.PickComboItem(Channel(), "チャンネル2"));
+  // A second project whose settings lack channel 1: the earlier page stays on
+  // display with its own list.
+  BuildWithSample({{R"(<Item text="チャンネル1" data="1"/>)", ""}});
+  ASSERT_NE(FindPage<CTimerView>(1), nullptr);
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().timer.channel, 2);
+  // Shown again, it offers the new list and shows the stored channel.
+  Show(first);
+  EXPECT_EQ(::SendMessageA(Item(first, IDC_TIMER_CHANNEL), CB_GETCOUNT, 0, 0), 3);
+  EXPECT_EQ(Text(Item(first, IDC_TIMER_CHANNEL)), "チャンネル2");
+}
+
 }  // namespace

@@ -94,13 +94,13 @@ void CPageGPIOPort::InitControls() {
     row.label.SetWindowText(label);
     if (const auto* functions = GetFunctionChoices(p)) {
       row.function.EnableWindow(TRUE);
-      functions->ApplyToControl(&row.function, true);
+      m_functionLists[p].Fill(row.function, *functions, true);
     }
     CComboBox* combos[5];
     const ORMEL::CQRINOrmelComboBox* choices[5];
     GetRegisterColumns(p, combos, choices);
     for (int k = 0; k < 5; ++k)
-      if (choices[k]) choices[k]->ApplyToControl(combos[k], true);
+      if (choices[k]) m_registerLists[p][k].Fill(*combos[k], *choices[k], true);
   }
 }
 
@@ -112,6 +112,7 @@ void CPageGPIOPort::LoadFromConfigs() {
   for (int p = 0; p < kPinCount; ++p) {
     CGPIOPinRow& row = m_rows[p];
     if (const auto* functions = GetFunctionChoices(p)) {
+      m_functionLists[p].Refresh(row.function, *functions, true);
       const auto item = functions->FindItemByText(ports->GetPinText(m_portIndex, p));
       // By position: a prefix search on the text could find an earlier entry.
       row.function.SetCurSel(
@@ -122,23 +123,22 @@ void CPageGPIOPort::LoadFromConfigs() {
     GetRegisterColumns(p, combos, choices);
     const uint8_t values[5] = {record->pdr[p], record->pcr[p], record->podr[p], record->ien[p],
                                record->cds[p]};
-    for (int k = 0; k < 5; ++k) SelectChoice(*combos[k], choices[k], values[k]);
+    for (int k = 0; k < 5; ++k) {
+      if (choices[k]) m_registerLists[p][k].Refresh(*combos[k], *choices[k], true);
+      SelectChoice(*combos[k], choices[k], values[k]);
+    }
   }
   UpdateControlStates();
 }
 
 bool CPageGPIOPort::HasFunctionSelection(int pin) const {
-  const auto* functions = GetFunctionChoices(pin);
-  const int selected = m_rows[pin].function.GetCurSel();
-  return functions && selected >= 0 && static_cast<size_t>(selected) < functions->items.size();
+  return GetFunctionChoices(pin) && m_functionLists[pin].DataAt(m_rows[pin].function.GetCurSel());
 }
 
 CString CPageGPIOPort::GetFunctionText(int pin) const {
-  const auto* functions = GetFunctionChoices(pin);
-  if (!functions) return CString();
-  const int selected = m_rows[pin].function.GetCurSel();
-  if (selected < 0 || static_cast<size_t>(selected) >= functions->items.size()) return CString();
-  return functions->items[static_cast<size_t>(selected)].data;
+  const char* data =
+      GetFunctionChoices(pin) ? m_functionLists[pin].DataAt(m_rows[pin].function.GetCurSel()) : nullptr;
+  return data ? CString(data) : CString();
 }
 
 void CPageGPIOPort::SaveToConfigs() {

@@ -8,6 +8,7 @@
 #include "framework/gui/property_page.h"
 #include "model/ormel/combo_box.h"
 #include "ormel_port.h"
+#include "page_controls.h"
 
 // The controls of one pin row, in the order of PinControlIds.
 struct CGPIOPinRow {
@@ -78,6 +79,11 @@ class CPageGPIOPort : public GUI::CQRINpPropertyPage {
   int m_portIndex;
   BOOL m_subclassed = FALSE;
   CGPIOPinRow m_rows[kPinCount];
+  // What each row's function and register lists show (direction, pull,
+  // output, input enable, drive): the descriptor is read from these, and a
+  // list is filled again when a later settings load changed its description.
+  chip_pages::CFilledList m_functionLists[kPinCount];
+  chip_pages::CFilledList m_registerLists[kPinCount][5];
 
   DECLARE_MESSAGE_MAP()
 };

@@ -58,10 +58,9 @@ void CTimerView::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CTimerView::GetSelectedChannel() const {
-  const auto* channels = FindComboBox(GetControlMap(), kChannelName);
-  const int selected = m_channel.GetCurSel();
-  if (!channels || selected < 0 || static_cast<size_t>(selected) >= channels->items.size()) return -1;
-  return ParseItemData(channels->items[static_cast<size_t>(selected)]);
+  const char* data =
+      FindComboBox(GetControlMap(), kChannelName) ? m_channelList.DataAt(m_channel.GetCurSel()) : nullptr;
+  return data ? ParseItemDataText(data) : -1;
 }
 
 unsigned CTimerView::GetLevelValue() const { return GetUnsignedValue(m_level); }
@@ -76,7 +75,7 @@ void CTimerView::OnInitialUpdate() {
 void CTimerView::InitControls() {
   const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
   if (const auto* use = FindCheckBox(map, kUseName)) use->ApplyToControl(&m_use);
-  if (const auto* channels = FindComboBox(map, kChannelName)) channels->ApplyToControl(&m_channel, false);
+  if (const auto* channels = FindComboBox(map, kChannelName)) m_channelList.Fill(m_channel, *channels, false);
   if (const auto* level = FindSpinBox(map, kLevelName)) {
     m_updating = true;
     level->ApplyToControl(&m_levelSpin, &m_level);
@@ -107,10 +106,10 @@ void CTimerView::SaveToConfigs() {
   CTimer* record = GetRecord();
   if (!record) return;
   record->enable = m_use.GetCheck() == BST_CHECKED;
-  const auto* channels = FindComboBox(GetControlMap(), kChannelName);
-  const int selected = m_channel.GetCurSel();
-  if (channels && selected >= 0 && static_cast<size_t>(selected) < channels->items.size())
-    record->channel = ParseItemData(channels->items[static_cast<size_t>(selected)]);
+  // Unchanged without a description or a selection.
+  const char* data =
+      FindComboBox(GetControlMap(), kChannelName) ? m_channelList.DataAt(m_channel.GetCurSel()) : nullptr;
+  if (data) record->channel = ParseItemDataText(data);
   record->level = static_cast<int>(GetLevelValue());
   record->clock = ToUInt64(GetTrimmedText(m_clock));
 }

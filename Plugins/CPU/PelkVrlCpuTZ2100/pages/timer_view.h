@@ -6,6 +6,7 @@
 #include "afx/afxwin.h"
 #include "framework/gui/form_view.h"
 #include "model/ormel/ui_container.h"
+#include "page_controls.h"
 #include "timer_record.h"
 
 class CTZ2kDocument;
@@ -43,6 +44,9 @@ class CTimerView : public GUI::CQRINpFormView {
 
   CButton m_use;
   CComboBox m_channel;
+  // What the channel list shows: the channel is read from it, not from a
+  // description a later settings load may have replaced.
+  chip_pages::CFilledList m_channelList;
   CEdit m_level;
   CSpinButtonCtrl m_levelSpin;
   CEdit m_clock;

@@ -76,6 +76,31 @@ void TakeSelectedData(const CComboBox& combo, int& field) {
   if (selected != CB_ERR) field = static_cast<int>(combo.GetItemData(selected));
 }
 
+void CFilledList::Fill(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, bool withData) {
+  description.ApplyToControl(&combo, withData);
+  m_items.clear();
+  for (const auto& item : description.items) m_items.emplace_back(item.text.str(), item.data.str());
+  m_filled = true;
+}
+
+void CFilledList::Refresh(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, bool withData) {
+  if (!Holds(description)) Fill(combo, description, withData);
+}
+
+const char* CFilledList::DataAt(int position) const {
+  if (position < 0 || static_cast<size_t>(position) >= m_items.size()) return nullptr;
+  return m_items[static_cast<size_t>(position)].second.c_str();
+}
+
+bool CFilledList::Holds(const ORMEL::CQRINOrmelComboBox& description) const {
+  if (!m_filled || m_items.size() != description.items.size()) return false;
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i].first != description.items[i].text.str() ||
+        m_items[i].second != description.items[i].data.str())
+      return false;
+  return true;
+}
+
 void EnablePair(CWnd& edit, CWnd& upDown, bool enable) {
   edit.EnableWindow(enable);
   upDown.EnableWindow(enable);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "afx/afxwin.h"
 #include "model/ormel/check_box.h"
@@ -37,6 +40,26 @@ bool SelectItemByData(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& descrip
 // The item data of the list's selected entry into field; the field keeps its
 // value when nothing is selected.
 void TakeSelectedData(const CComboBox& combo, int& field);
+
+// The items a list was last filled with from a description. A later
+// settings load replaces the descriptions while a page of the earlier project
+// may still be on display: the page reads what its list shows through this,
+// and fills the list again once the description behind it differs.
+class CFilledList {
+ public:
+  // Applies the description to the list (ApplyToControl) and keeps its items.
+  void Fill(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, bool withData);
+  // Fills the list again when it does not hold the description's items.
+  void Refresh(CComboBox& combo, const ORMEL::CQRINOrmelComboBox& description, bool withData);
+  // The data text of the entry at the position; null beyond the entries.
+  const char* DataAt(int position) const;
+
+ private:
+  bool Holds(const ORMEL::CQRINOrmelComboBox& description) const;
+
+  bool m_filled = false;
+  std::vector<std::pair<std::string, std::string>> m_items;  // text, data
+};
 
 // Enables or disables an edit together with its up-down.
 void EnablePair(CWnd& edit, CWnd& upDown, bool enable);
