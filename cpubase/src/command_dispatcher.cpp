@@ -1,25 +1,20 @@
 // The host's commands: parameter and peripheral queries, the initial
 // project, and the page list kept by the form manager.
-#include <algorithm>
-#include <cstring>
-
 #include "cpubase/cpu_doc_base.h"
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_file.h"
+#include "framework/text_cut.h"
 
 namespace {
 
 const unsigned kQueryArgument = 2;
 
-// At most size - 2 characters and the terminator: the host's buffer size
-// minus one is the bound, terminator included.
+// At most size - 2 bytes and the terminator: the host's buffer size minus one
+// is the bound, terminator included.
 void CopyBounded(const CString& text, char* buffer, unsigned size) {
   if (!buffer || size < 2) return;
-  const size_t room = size - 2;
-  const size_t count = std::min(room, static_cast<size_t>(text.GetLength()));
-  std::memcpy(buffer, text.GetString(), count);
-  buffer[count] = '\0';
+  CopyCutText(buffer, text, size - 2);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The page list: its frame, the host's page commands, and its end.
-#include <algorithm>
-#include <cstring>
-
 #include "cpubase/cpu_plugin_base.h"
+#include "framework/text_cut.h"
 
 namespace {
 
@@ -34,11 +32,7 @@ int CPelkVrlCpuBase::PageCommand(unsigned code, unsigned argument, void* data) {
       auto* info = static_cast<QRINpFormInfo*>(data);
       if (!entry || !info) return 0;
       info->window = entry->view ? entry->view->GetSafeHwnd() : nullptr;
-      if (info->caption) {
-        const size_t length = std::min(kCaptionMax, static_cast<size_t>(entry->caption.GetLength()));
-        std::memcpy(info->caption, entry->caption.GetString(), length);
-        info->caption[length] = '\0';
-      }
+      if (info->caption) CopyCutText(info->caption, entry->caption, kCaptionMax);
       info->image = entry->image;
       info->selectedImage = entry->selectedImage;
       info->extra = entry->extra;

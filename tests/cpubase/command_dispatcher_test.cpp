@@ -68,6 +68,36 @@ TEST_F(CommandTest, InitialProjectIsCutToTheBuffer) {
   EXPECT_STREQ(buffer, "untouched");
 }
 
+TEST_F(CommandTest, InitialProjectIsCutBeforeAMultibyteCharacter) {
+  // "init/" and three characters of three bytes each.
+  const std::string name = "init/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.pkx";
+  dir.Write("cfg/chips.xml",
+            "<chips><chip name=\"TC1\" ormel_file=\"tc1.ormel.xml\"><targets>"
+            "<target name=\"J\" init-project=\"" +
+                name + "\"/></targets></chip></chips>");
+  StartPlugin("TC1", "J");
+  const std::string folder = std::string(GetPluginDirectory().GetString()) + "/init/";
+  const std::string full = std::string(GetPluginDirectory().GetString()) + "/" + name;
+  struct Case {
+    size_t room;  // bytes of text the buffer holds: its size minus two
+    std::string written;
+  };
+  const Case cases[] = {
+      {folder.size(), folder},
+      {folder.size() + 1, folder},
+      {folder.size() + 2, folder},
+      {folder.size() + 3, folder + "\xE6\x97\xA5"},
+      {folder.size() + 5, folder + "\xE6\x97\xA5"},
+      {full.size(), full},
+  };
+  for (const Case& c : cases) {
+    char buffer[600];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(plugin->Command(QRINP_CMD_GET_INIT_PROJECT, static_cast<unsigned>(c.room + 2), buffer), 1);
+    EXPECT_EQ(std::string(buffer), c.written) << c.room;
+  }
+}
+
 TEST_F(CommandTest, FixedAnswers) {
   int32_t count = -1;
   EXPECT_EQ(plugin->Command(QRINP_CMD_GET_ITEM_COUNT, 0, &count), 1);
@@ -119,6 +149,28 @@ TEST_F(PageCommandTest, CountAndInformation) {
   EXPECT_EQ(plugin->Command(QRINP_CMD_GET_FORM_INFO, 3, &untouched), 0);
   EXPECT_EQ(untouched.image, 42);
   EXPECT_EQ(untouched.window, nullptr);
+
+  // A caption is cut before a multibyte character that would not fit whole.
+  const struct {
+    std::string caption;
+    std::string written;
+  } cuts[] = {
+      {std::string(253, 'a') + "\xC3\xA9" + "z", std::string(253, 'a')},
+      {std::string(251, 'a') + "\xE3\x81\x82" + "z", std::string(251, 'a') + "\xE3\x81\x82"},  // fits whole
+      {std::string(253, 'a') + "\xE3\x81\x82", std::string(253, 'a')},
+      {std::string(251, 'a') + "\xF0\x9F\x98\x80" + "z", std::string(251, 'a')},
+  };
+  for (const auto& cut : cuts) {
+    const QRINpFormContext context{Document(), 0};
+    ASSERT_NE(
+        plugin->GetFormManager().AddForm(context, RUNTIME_CLASS(TestChipPage), cut.caption.c_str(), 0, 0),
+        nullptr);
+    std::memset(caption, 'x', sizeof caption);
+    const unsigned last = static_cast<unsigned>(plugin->GetFormManager().GetFormCount() - 1);
+    ASSERT_EQ(plugin->Command(QRINP_CMD_GET_FORM_INFO, last, &info), 1);
+    EXPECT_EQ(std::string(caption), cut.written);
+    EXPECT_EQ(caption[cut.written.size() + 1], 'x');
+  }
 }
 
 TEST_F(PageCommandTest, FormCommandReachesThePageView) {

@@ -5,6 +5,7 @@
 
 #include "framework/host_records.h"
 #include "framework/number_text.h"
+#include "framework/text_cut.h"
 
 void WriteIntAnswer(int type, void* value, int32_t answer) {
   if (!value) return;
@@ -20,15 +21,7 @@ void WriteTextAnswer(int type, void* value, const char* answer) {
   if (!value) return;
   const char* text = answer ? answer : "";
   if (type == QRINP_PARAM_STR) {
-    size_t length = std::strlen(text);
-    if (length > QRINP_PARAM_TEXT_MAX) {
-      length = QRINP_PARAM_TEXT_MAX;
-      // Never end inside a multibyte character.
-      while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-    }
-    char* out = static_cast<char*>(value);
-    std::memcpy(out, text, length);
-    out[length] = '\0';
+    CopyCutText(static_cast<char*>(value), text, QRINP_PARAM_TEXT_MAX);
   } else {
     int64_t number = 0;
     if (!ReadNumberText(text, number)) number = 0;
