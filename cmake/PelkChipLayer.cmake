@@ -7,11 +7,19 @@
 # other chip's folder.
 set(PELK_CHIP_COMMON_DIR ${CMAKE_SOURCE_DIR}/Plugins/CPU/common)
 set(PELK_CHIP_COMMON_SOURCES
+  ${PELK_CHIP_COMMON_DIR}/chip_answers.cpp
+  ${PELK_CHIP_COMMON_DIR}/chip_check.cpp
+  ${PELK_CHIP_COMMON_DIR}/chip_document.cpp
+  ${PELK_CHIP_COMMON_DIR}/chip_generation.cpp
   ${PELK_CHIP_COMMON_DIR}/control_values.cpp
   ${PELK_CHIP_COMMON_DIR}/intc_record.cpp
+  ${PELK_CHIP_COMMON_DIR}/kernel_objects.cpp
   ${PELK_CHIP_COMMON_DIR}/number_reading.cpp
   ${PELK_CHIP_COMMON_DIR}/param_answer.cpp
   ${PELK_CHIP_COMMON_DIR}/project_values.cpp
+  ${PELK_CHIP_COMMON_DIR}/uart_answers.cpp
+  ${PELK_CHIP_COMMON_DIR}/uart_list.cpp
+  ${PELK_CHIP_COMMON_DIR}/uart_record.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/intc_view.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/page_controls.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/uart_view.cpp)

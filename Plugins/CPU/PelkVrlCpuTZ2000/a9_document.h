@@ -11,9 +11,6 @@ class CA9Configs;
 
 class CA9Document : public CCortexARDocument {
  public:
-  // The chip identifier that "CFG_CPUID" answers.
-  static constexpr int32_t kChipId = 2000;
-
   CA9Document() = default;
   ~CA9Document() override;
 

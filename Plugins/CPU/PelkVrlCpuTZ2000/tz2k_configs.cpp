@@ -1,8 +1,7 @@
 #include "tz2k_configs.h"
 
-#include <string>
-
 #include "tz2k_settings.h"
+#include "uart_list.h"
 
 using boost::property_tree::ptree;
 
@@ -28,31 +27,16 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
 
 bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
   CA9Configs::LoadChipPart(cpu);
-  for (const ptree::value_type& child : cpu) {
-    if (child.first != "UART") continue;
-    CUart uart;
-    if (!child.second.empty()) uart.Load(child.second);
-    uarts.push_back(uart);
-  }
+  LoadUartElements(cpu, uarts);
   return true;
 }
 
 bool CTZ2kConfigs::SaveChipPart(ptree& cpu, const char* flavour) {
   CA9Configs::SaveChipPart(cpu, flavour);
-  for (size_t n = 0; n < uarts.size(); ++n) {
-    ptree& node = cpu.add_child("UART", ptree());
-    node.add("<xmlattr>.name", "UART" + std::to_string(n));
-    uarts[n].Save(node);
-  }
+  SaveUartElements(cpu, uarts);
   return true;
 }
 
-CUart* CTZ2kConfigs::GetUart(int channel) {
-  return channel >= 0 && channel < static_cast<int>(uarts.size()) ? &uarts[static_cast<size_t>(channel)]
-                                                                  : nullptr;
-}
+CUart* CTZ2kConfigs::GetUart(int channel) { return UartAt(uarts, channel); }
 
-const CUart* CTZ2kConfigs::GetUart(int channel) const {
-  return channel >= 0 && channel < static_cast<int>(uarts.size()) ? &uarts[static_cast<size_t>(channel)]
-                                                                  : nullptr;
-}
+const CUart* CTZ2kConfigs::GetUart(int channel) const { return UartAt(uarts, channel); }

@@ -4,6 +4,7 @@
 
 #include "control_values.h"
 #include "model/ormel/mpcore.h"
+#include "uart_list.h"
 
 ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
 
@@ -25,9 +26,7 @@ ORMEL::CQRINOrmelVrlUart* CTZ2kSettings::GetUartCategory() const {
 }
 
 ORMEL::CQRINOrmelVrlUart::Channel* CTZ2kSettings::GetUartChannel(int channel) const {
-  const ORMEL::CQRINOrmelVrlUart* uart = GetUartCategory();
-  if (!uart || channel < 0 || channel >= static_cast<int>(uart->channels.size())) return nullptr;
-  return uart->channels[static_cast<size_t>(channel)];
+  return UartChannelAt(GetUartCategory(), channel);
 }
 
 CUart CTZ2kSettings::GetUartDefaults(int channel) const {

@@ -2,6 +2,7 @@
 
 #include "framework/xml_reader.h"
 #include "tz2k_settings.h"
+#include "uart_list.h"
 
 using boost::property_tree::ptree;
 
@@ -40,12 +41,7 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
 bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
   intc.Load(ChildOrEmpty(cpu, "INTC"));
   timer.Load(ChildOrEmpty(cpu, "Timer"));
-  for (const ptree::value_type& child : cpu) {
-    if (child.first != "UART") continue;
-    CUart uart;
-    if (!child.second.empty()) uart.Load(child.second);
-    uarts.push_back(uart);
-  }
+  LoadUartElements(cpu, uarts);
   ports.Load(ChildOrEmpty(cpu, "IO"));
   return true;
 }
@@ -53,21 +49,11 @@ bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
 bool CTZ2kConfigs::SaveChipPart(ptree& cpu, const char*) {
   intc.Save(cpu.add_child("INTC", ptree()));
   timer.Save(cpu.add_child("Timer", ptree()));
-  for (size_t n = 0; n < uarts.size(); ++n) {
-    ptree& node = cpu.add_child("UART", ptree());
-    node.add("<xmlattr>.name", "UART" + std::to_string(n));
-    uarts[n].Save(node);
-  }
+  SaveUartElements(cpu, uarts);
   ports.Save(cpu.add_child("IO", ptree()));
   return true;
 }
 
-CUart* CTZ2kConfigs::GetUart(int channel) {
-  return channel >= 0 && channel < static_cast<int>(uarts.size()) ? &uarts[static_cast<size_t>(channel)]
-                                                                  : nullptr;
-}
+CUart* CTZ2kConfigs::GetUart(int channel) { return UartAt(uarts, channel); }
 
-const CUart* CTZ2kConfigs::GetUart(int channel) const {
-  return channel >= 0 && channel < static_cast<int>(uarts.size()) ? &uarts[static_cast<size_t>(channel)]
-                                                                  : nullptr;
-}
+const CUart* CTZ2kConfigs::GetUart(int channel) const { return UartAt(uarts, channel); }

@@ -12,6 +12,7 @@
 #include "model/ormel/mpcore.h"
 #include "model/ormel/spin_box.h"
 #include "number_reading.h"
+#include "uart_list.h"
 
 ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
 
@@ -81,9 +82,7 @@ ORMEL::CQRINOrmelVrlUart* CTZ2kSettings::GetUartCategory() const {
 }
 
 ORMEL::CQRINOrmelVrlUart::Channel* CTZ2kSettings::GetUartChannel(int channel) const {
-  const ORMEL::CQRINOrmelVrlUart* uart = GetUartCategory();
-  if (!uart || channel < 0 || channel >= static_cast<int>(uart->channels.size())) return nullptr;
-  return uart->channels[static_cast<size_t>(channel)];
+  return UartChannelAt(GetUartCategory(), channel);
 }
 
 CIntc CTZ2kSettings::GetIntcDefaults() const {

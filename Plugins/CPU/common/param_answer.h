@@ -15,6 +15,30 @@ void WriteIntAnswer(int type, void* value, int32_t answer);
 // terminator.
 void WriteTextAnswer(int type, void* value, const char* answer);
 
+// The same, answering 1 (the key was the answering operation's own).
+inline int AnswerInt(int type, void* value, int32_t answer) {
+  WriteIntAnswer(type, value, answer);
+  return 1;
+}
+inline int AnswerText(int type, void* value, const char* answer) {
+  WriteTextAnswer(type, value, answer);
+  return 1;
+}
+
+// Every query passes the prefix checks of the answering operations before its
+// own, so they are done in place rather than by a library call.
+inline bool StartsWith(const char* name, const char* prefix) {
+  for (; *prefix; ++name, ++prefix)
+    if (*name != *prefix) return false;
+  return true;
+}
+
+inline bool IsKey(const char* name, const char* key) {
+  for (; *key; ++name, ++key)
+    if (*name != *key) return false;
+  return *name == '\0';
+}
+
 // A format text used only when its conversions are exactly count "%d" (and
 // "%%"); otherwise the built-in text stands in.
 CString FormatInts(const CString& format, const char* builtIn, int count, const int* values);

@@ -1,10 +1,11 @@
-// One UART channel's part of the project; the TZ2000's channels have no
-// clock setting.
+// One UART channel's part of the project. The chip's traits say whether a
+// channel has a clock setting (the TZ2000's have none).
 #pragma once
 
 #include <cstdint>
 
 #include "afx/cstring.h"
+#include "chip_traits.h"
 #include "project_values.h"
 
 class CUart {
@@ -28,6 +29,9 @@ class CUart {
   int32_t rxBuffer = 1024;
   int32_t xoff = 768;
   int32_t xon = 128;
+#if PELK_UART_HAS_CLOCK
+  uint64_t clock = 24000000;  // Hz
+#endif
   bool fifo = true;
   int32_t rxTrigger = 14;
   int32_t txTrigger = 2;

@@ -11,7 +11,9 @@ bool CUart::Load(const tz2k::Tree& node) {
   rxBuffer = tz2k::ReadInt(node, "CFG_UART_RXBUFSZ", 1024);
   xoff = tz2k::ReadInt(node, "CFG_UART_XOFF", 768);
   xon = tz2k::ReadInt(node, "CFG_UART_XON", 128);
+#if PELK_UART_HAS_CLOCK
   clock = tz2k::ReadUInt64(node, "CFG_UART_CLK", 24000000);
+#endif
   fifo = tz2k::ReadBool(node, "CFG_UART_FIFO", true);
   rxTrigger = tz2k::ReadInt(node, "CFG_UART_RTRG", 14);
   txTrigger = tz2k::ReadInt(node, "CFG_UART_TTRG", 2);
@@ -26,7 +28,9 @@ bool CUart::Save(tz2k::Tree& node) const {
   tz2k::AddInt(node, "CFG_UART_RXBUFSZ", rxBuffer);
   tz2k::AddInt(node, "CFG_UART_XOFF", xoff);
   tz2k::AddInt(node, "CFG_UART_XON", xon);
+#if PELK_UART_HAS_CLOCK
   tz2k::AddUInt64(node, "CFG_UART_CLK", clock);
+#endif
   tz2k::AddBool(node, "CFG_UART_FIFO", fifo);
   tz2k::AddInt(node, "CFG_UART_RTRG", rxTrigger);
   tz2k::AddInt(node, "CFG_UART_TTRG", txTrigger);

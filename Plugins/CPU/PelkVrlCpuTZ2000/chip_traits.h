@@ -1,0 +1,11 @@
+// What sets the TZ2000's records and answers apart in the chip code that
+// both libraries compile.
+#pragma once
+
+#include <cstdint>
+
+// A UART channel has no clock setting.
+#define PELK_UART_HAS_CLOCK 0
+
+// What "CFG_CPUID" answers.
+constexpr int32_t kChipId = 2000;
