@@ -260,6 +260,40 @@ TEST_P(UartPageTest, ATriggerNoItemCarriesLeavesTheSelectionAndNothingSelectedKe
   EXPECT_EQ(Configs().uarts[0].txTrigger, 8);
 }
 
+TEST_P(UartPageTest, APastedNegativeNumberWrapsAsAnUnsignedReadingAndComesBackUnchanged) {
+  // The edits take digits only when typed; a paste or a project brings a
+  // sign. The number is read unsigned, so -5 is 4294967291: out of the
+  // level's range while typed, and the same 32 bits in the record on apply.
+  NewProject();
+  Show(Page());
+  events.clear();
+  for (const auto& paste : {std::make_pair(IDC_UART_XON, "-5"), std::make_pair(IDC_UART_LEVEL, "-16")}) {
+    ASSERT_TRUE(user.Focus(Control(paste.first)));
+    ::SendMessageA(Control(paste.first), EM_SETSEL, 0, -1);  // the whole text, as a drag would
+    ASSERT_TRUE(user.Paste(Control(paste.first), paste.second));
+    EXPECT_EQ(Text(Control(paste.first)), paste.second);
+  }
+  EXPECT_EQ(Configs().uarts[0].level, 224);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().uarts[0].level, -16);
+  EXPECT_EQ(Configs().uarts[0].xon, -5);
+  // Leaving the level edit clamps the wrapped number to the range's top.
+  ASSERT_TRUE(user.Focus(Control(IDC_UART_XON)));
+  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "240");
+  EXPECT_EQ(Configs().uarts[0].level, 240);
+
+  // Negative values from a project are shown and applied back unchanged.
+  Configs().uarts[0].level = -16;
+  Configs().uarts[0].xon = -5;
+  Show(Page());
+  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "-16");
+  EXPECT_EQ(Text(Control(IDC_UART_XON)), "4294967291");
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Configs().uarts[0].level, -16);
+  EXPECT_EQ(Configs().uarts[0].xon, -5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chip, UartPageTest, ::testing::Values(std::string(kChipUnderTest)),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 

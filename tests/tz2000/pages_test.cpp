@@ -140,6 +140,19 @@ TEST_F(PTimerPageTest, ANegativeLowerBoundStoresNothingWhileTyping) {
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(PTimerPageTest, TheHiddenUseCheckBoxWritesTheStoredFlagBackEitherWay) {
+  for (bool enable : {false, true, false}) {
+    NewProject();
+    Configs().ptimer.enable = enable;
+    Show(Page());
+    EXPECT_EQ(Checked(Item(Page(), IDC_PTIMER_USE)), enable);
+    EXPECT_EQ(Enabled(Level()), enable);
+    EXPECT_EQ(events, (Events{std::string(enable ? "add" : "remove") + " Isr ptim 240"}));
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(Configs().ptimer.enable, enable);
+  }
+}
+
 TEST_F(PTimerPageTest, WithoutThePrivateTimerCategoryTheControlsStayAsCreated) {
   BuildWith(SettingsXml("<chip name='TZ2000'><peripheral uart='1'/></chip>", ""));
   events.clear();
