@@ -31,7 +31,7 @@ int CPelkVrlCpuBase::Command(unsigned code, unsigned argument, void* data) {
       CString project;
       GetInitProject(project);
       if (project.IsEmpty()) return 0;
-      CopyBounded(AppendPath(GetPluginDirectory(), project), static_cast<char*>(data), argument);
+      CopyBounded(AppendDataPath(GetPluginDirectory(), project), static_cast<char*>(data), argument);
       return 1;
     }
     case QRINP_CMD_GET_PERIPH:

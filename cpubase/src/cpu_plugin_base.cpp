@@ -176,7 +176,7 @@ bool CPelkVrlCpuBase::LoadChipSettings() {
   auto chip = FindChip(m_chipDescription, m_chipName);
   if (chip == m_chipDescription.chips.end() || !m_document) return false;
   const CString& chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
-  const CString path = AppendPath(GetParentDirectory(chipFile), chip->ormelFile);
+  const CString path = AppendDataPath(GetParentDirectory(chipFile), chip->ormelFile);
   return m_document->LoadSettingsFile(path);
 }
 

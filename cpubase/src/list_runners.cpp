@@ -35,13 +35,6 @@ void Report(QRINpLogCallback log, const ResultWords& words, const CString& resul
   if (!ok) Send(log, QRINP_LOG_ERROR, "\t" + error);
 }
 
-// An entry written with either separator, joined with "/".
-CString NormalizeEntry(const char* entry) {
-  std::vector<CString> components;
-  SplitPath(entry, components);
-  return JoinPath(components.begin(), components.end());
-}
-
 }  // namespace
 
 CString ScriptOutputPath(const char* scriptPath, const char* outputFolder) {
@@ -58,7 +51,7 @@ bool RunScriptFiles(QRINpLogCallback log, const std::vector<CString>& entries, c
   engine.Init();
   for (const CString& entry : entries) {
     if (entry.IsEmpty()) continue;
-    const CString scriptPath = AppendPath(pluginFolder, NormalizeEntry(entry));
+    const CString scriptPath = AppendDataPath(pluginFolder, entry);
     const CString outputPath = ScriptOutputPath(scriptPath, outputFolder);
     CString error;
     const bool ok = engine.RunFile(scriptPath, outputPath, error);

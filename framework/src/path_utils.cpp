@@ -81,3 +81,10 @@ CString AppendPath(const char* folder, const char* name) {
   joined += tail;
   return joined;
 }
+
+CString AppendDataPath(const char* folder, const char* name) {
+  std::vector<CString> components;
+  SplitPath(name, components);
+  if (components.empty()) return CString(folder);
+  return AppendPath(folder, JoinPath(components.begin(), components.end()));
+}

@@ -2,8 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <vector>
-
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
 #include "framework/tinyxml_error.h"
@@ -73,13 +71,16 @@ bool CQRINpPluginFileCpu::TakeEntry(const char* tag, const CString& text) {
 }
 
 CString ExpandPathMacros(const char* path) {
-  std::vector<CString> components;
-  SplitPath(path, components);
-  if (components.empty()) return CString();
+  // The first component, then the rest of the path behind it.
+  const char* begin = path ? path : "";
+  while (IsPathSeparator(*begin)) ++begin;
+  const char* end = begin;
+  while (*end && !IsPathSeparator(*end)) ++end;
+  if (begin == end) return CString();
 
-  CString first = components.front();
+  const CString first(begin, static_cast<int>(end - begin));
+  CString replacement;
   if (const CQRINpApp* app = GetPluginApp()) {
-    CString replacement;
     if (first == "$(PELK_ROOT)") {
       replacement = app->m_rootDir;
     } else if (first == "$(PELK_CFG)") {
@@ -89,12 +90,15 @@ CString ExpandPathMacros(const char* path) {
     } else if (first == "$(PELK_CFG_VRL)") {
       if (!app->m_configDir.IsEmpty()) replacement = AppendPath(app->m_configDir, "Vorel");
     }
-    if (!replacement.IsEmpty()) first = replacement;
   }
-  CString expanded = IsPathSeparator(path[0]) && first == components.front() ? CString("/") : CString();
-  expanded += first;
-  for (auto it = components.begin() + 1; it != components.end(); ++it) expanded = AppendPath(expanded, *it);
-  return expanded;
+  CString expanded;
+  if (!replacement.IsEmpty()) {
+    expanded = replacement;
+  } else {
+    if (begin != path) expanded = "/";
+    expanded += first;
+  }
+  return AppendDataPath(expanded, end);
 }
 
 CString GetPluginDirectory() { return GetModuleDirectory(GetPluginModuleHandle()); }

@@ -65,6 +65,18 @@ TEST_F(CortexARDocumentTest, AForeignLanguageCopiesTheLocalisedSheetUnderTheUnlo
   EXPECT_EQ(ReadFile(dir.File("style.xsl")), "<en/>");
 }
 
+TEST_F(CortexARDocumentTest, AStyleSheetEntryWithBackslashesIsFound) {
+  dir.Write("cfg/sheets/style.xsl", "<ja/>");
+  dir.Write("cfg/sheets/style.1033.xsl", "<en/>");
+  for (const uint16_t language : {uint16_t(1041), uint16_t(1033)}) {
+    Open(language, "$(PELK_CFG)\\sheets\\style.xsl");
+    const std::string path = WriteProject("out" + std::to_string(language) + "/a.xml", "");
+    ASSERT_TRUE(Document()->SaveProject(path.c_str())) << language;
+    EXPECT_EQ(ReadFile(dir.File("out" + std::to_string(language) + "/style.xsl")),
+              language == 1041 ? "<ja/>" : "<en/>");
+  }
+}
+
 TEST_F(CortexARDocumentTest, XmlSaveFailsAfterWritingWhenTheSheetCannotBeCopied) {
   struct Case {
     const char* what;

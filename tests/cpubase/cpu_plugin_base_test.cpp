@@ -179,6 +179,21 @@ TEST_F(PluginBaseTest, InitialProjectOfTheCurrentChipAndTarget) {
   }
 }
 
+TEST_F(PluginBaseTest, NamesInTheChipDescriptionMayUseBackslashes) {
+  // Written on Windows: the settings file in a subfolder, the initial project below the library.
+  dir.Write("cfg/sub/tc1.ormel.xml", ReadFile(settingsFile));
+  dir.Write("cfg/chips.xml",
+            "<chips><chip name=\"TC1\" ormel_file=\"sub\\tc1.ormel.xml\"><targets>"
+            "<target name=\"EVB\" init-project=\"init\\x.pkx\"/></targets></chip></chips>");
+  StartPlugin("TC1", "EVB");
+  EXPECT_TRUE(plugin->LoadChipSettings());
+  EXPECT_EQ(Document()->Settings()->GetPeripheralCount("uart"), 2);
+
+  char buffer[512] = {};
+  EXPECT_EQ(plugin->Command(QRINP_CMD_GET_INIT_PROJECT, sizeof buffer, buffer), 1);
+  EXPECT_EQ(std::string(buffer), std::string(GetPluginDirectory().GetString()) + "/init/x.pkx");
+}
+
 TEST_F(PluginBaseTest, ForwardLogToHostWithoutAPluginStillPrints) {
   QRINpLogRecord record{QRINP_LOG_RESULT, 0, 3, "abc"};
   testing::internal::CaptureStdout();

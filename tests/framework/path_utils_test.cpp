@@ -54,6 +54,25 @@ TEST(PathHelpers, AppendPathJoinsWithOneSlash) {
   EXPECT_STREQ(AppendPath("", "a.c"), "a.c");
 }
 
+TEST(PathHelpers, DataFileNamesTakeEitherSeparator) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"/cfg", "sub\\TZ2100.ormel.xml", "/cfg/sub/TZ2100.ormel.xml"},
+      {"/cfg", "sub/TZ2100.ormel.xml", "/cfg/sub/TZ2100.ormel.xml"},
+      {"/cfg/", "a\\\\b\\", "/cfg/a/b"},
+      {"/cfg", "\\init\\x.pkx", "/cfg/init/x.pkx"},
+      {"/cfg", "x.pkx", "/cfg/x.pkx"},
+      {"", "init\\x.pkx", "init/x.pkx"},
+      {"/cfg", "", "/cfg"},
+      {"/cfg", "\\", "/cfg"},
+      {"/cfg", nullptr, "/cfg"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(AppendDataPath(c.folder, c.name), c.path) << c.name;
+}
+
 TEST(PathHelpers, ModulePathOfTheExecutable) {
   const CString path = GetModulePath(nullptr);
   EXPECT_EQ(path.Find('/'), 0);

@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "plugin_fixture.h"
 
 namespace {
@@ -111,6 +114,22 @@ TEST_F(Tz2100GenerationTest, ListsRunInOrderIntoTheirFolders) {
   int errors = 0;
   for (const QRINpLogRecord& r : Records()) errors += r.kind == QRINP_LOG_ERROR;
   EXPECT_EQ(errors, 9);
+}
+
+TEST_F(Tz2100GenerationTest, FolderNamesWrittenWithBackslashesAreFolders) {
+  PrepareSources();
+  std::string settings = GenerationSettings(src, "C\\sub");
+  settings.replace(settings.find("Dir='B/deep'"), 12, "Dir='B\\deep'");
+  ASSERT_TRUE(LoadSettingsText(settings));
+  const std::string out = folder.path() + "/out";
+  ClearCollected();
+  EXPECT_EQ(Document().Generate(out.c_str(), &Collect), 0);
+  const std::vector<std::string> results = Results(out);
+  for (const char* expected : {"B/deep/beta_map.h", "B/deep/beta_chip.h", "C/sub/extra.h"})
+    EXPECT_EQ(std::count(results.begin(), results.end(), expected), 1) << expected;
+  EXPECT_TRUE(IsFolder(out + "/B/deep"));
+  EXPECT_TRUE(IsFolder(out + "/C/sub"));
+  EXPECT_TRUE(std::filesystem::exists(out + "/C/sub/extra.h"));
 }
 
 TEST_F(Tz2100GenerationTest, UnusedTimerAndUartsSkipTheirDriversButTheIntcAlwaysRuns) {

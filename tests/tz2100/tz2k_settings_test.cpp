@@ -160,6 +160,17 @@ TEST_F(Tz2100PluginTest, GpioFileLoadsOnlyWithAGpioCount) {
   EXPECT_NE(Settings().GetGpioSettings().GetPort(0), nullptr);
 }
 
+TEST_F(Tz2100PluginTest, GpioFileNamedWithBackslashesIsFound) {
+  // A settings file written on Windows names its GPIO file in a subfolder.
+  folder.Write("ports/gpio.xml",
+               "<Settings><Configurations><Category name='GPIO0_1'><Pin symbol='CFG_P_0'/></Category>"
+               "</Configurations></Settings>");
+  ASSERT_TRUE(LoadSettingsText(
+      SettingsXml("<chip name='TZ2100'><peripheral gpio='1'/><port>ports\\gpio.xml</port></chip>", "")));
+  EXPECT_TRUE(Settings().LoadExtraFile((folder.path() + "/settings.xml").c_str()));
+  EXPECT_NE(Settings().GetGpioSettings().GetPort(0), nullptr);
+}
+
 TEST_F(Tz2100PluginTest, SampleSettingsGiveTheDocumentedDefaults) {
   ASSERT_TRUE(LoadSampleSettings());
   EXPECT_EQ(Settings().GetPeripheralCount("uart"), 4);

@@ -65,7 +65,7 @@ void CTZ2kSettings::ParseConfigurations(const ptree& tree) {
 
 bool CTZ2kSettings::LoadExtraFile(const char* settingsPath) {
   if (GetPeripheralCount("gpio") < 1) return true;
-  const CString path = GetParentDirectory(settingsPath ? settingsPath : "") + "/" + chipRecord.port;
+  const CString path = AppendDataPath(GetParentDirectory(settingsPath), chipRecord.port);
   return m_gpio.LoadFile(path);
 }
 

@@ -11,10 +11,11 @@
 
 namespace {
 
-// out/name, or out itself when name is empty; created with every missing
-// parent (a failure shows in the runners' records).
+// out/name (a folder name from the settings file, either separator), or out
+// itself when name is empty; created with every missing parent (a failure
+// shows in the runners' records).
 CString CreatedFolder(const char* out, const CString& name) {
-  const CString folder = name.IsEmpty() ? CString(out) : AppendPath(out, name);
+  const CString folder = AppendDataPath(out, name);
   MakeSureDirectoryPathExists(folder + "/");
   return folder;
 }

@@ -33,3 +33,8 @@ CString JoinPath(std::vector<CString>::const_iterator first, std::vector<CString
 
 // folder + "/" + name, without doubling a separator at the join.
 CString AppendPath(const char* folder, const char* name);
+
+// A relative name read from a data file, below folder. Data written on Windows
+// separate with "\": the name's components are joined with "/" (empty ones
+// dropped). A name without components names the folder itself.
+CString AppendDataPath(const char* folder, const char* name);
