@@ -43,8 +43,10 @@ TEST_F(PluginBaseTest, StartCopiesTheHostDataAndReadsBothFiles) {
   plugin->GetPluginInfo(&info);
   EXPECT_STREQ(info.displayName, "TC1(EVB)");
   EXPECT_STREQ(info.identifier, "{8A0C52E4-7F31-4C55-9D0B-TESTCHIP0001}");
-  ASSERT_NE(info.productName, nullptr);
-  ASSERT_NE(info.legalCopyright, nullptr);
+  EXPECT_STREQ(info.productName, "Test chip product");
+  EXPECT_STREQ(info.fileVersion, "2.3.4.5");
+  EXPECT_STREQ(info.fileDescription, "Test chip description");
+  EXPECT_STREQ(info.legalCopyright, "Test chip copyright");
   EXPECT_EQ(plugin->GetApiVersion(), 110);
   EXPECT_EQ(plugin->GetIconResourceId(), 1000);
   EXPECT_EQ(plugin->GetBitmapResourceId(), 1001);

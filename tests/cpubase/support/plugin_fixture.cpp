@@ -5,6 +5,7 @@
 #include "framework/plugin_entry.h"
 #include "model/kernel/exc.h"
 #include "win/message_box.h"
+#include "win/version.h"
 
 namespace pelktest {
 
@@ -14,6 +15,13 @@ namespace {
 const PelkResourceTable kResources{kTestPageDialogs, PELK_COUNT_OF(kTestPageDialogs), nullptr, 0, nullptr, 0};
 
 }  // namespace
+
+// The test chip runs inside this program, so its version strings are this
+// program's: a distinct text for each, so that a field given another's shows.
+PELK_VERSION_INFO(PELK_VERSION_STRING("041104b0", "ProductName", "Test chip product")
+                      PELK_VERSION_STRING("041104b0", "FileVersion", "2.3.4.5")
+                          PELK_VERSION_STRING("041104b0", "FileDescription", "Test chip description")
+                              PELK_VERSION_STRING("041104b0", "LegalCopyright", "Test chip copyright"));
 
 std::vector<SentMessage> RecordingFrame::Of(UINT code) const {
   std::vector<SentMessage> found;

@@ -1,0 +1,48 @@
+// What the host learns from the information request: the display name, the
+// library's version strings in their fields, and the library's own
+// identifier. Compiled into each chip's test suite (chip_pages_fixture.h names
+// the chip).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chip_pages_fixture.h"
+#include "host/plugin_host.h"
+
+namespace {
+
+const std::string kChip = kChipUnderTest;
+
+// Each library carries an identifier of its own.
+std::string IdentifierOf(const std::string& chip) {
+  if (chip == "TZ2100") return "{3A669B5B-A6BA-48ED-86DE-FCF3276F69EE}";
+  if (chip == "TZ2000") return "{65FD2580-A1DD-4B36-90DE-E5F7EA9857AF}";
+  return "<unknown chip>";
+}
+
+std::string Text(const char* text) { return text ? text : "<null>"; }
+
+TEST(PluginIdentity, TheInformationRequestNamesThisLibrary) {
+  pelkhost::PluginHost host;
+  std::string error;
+  ASSERT_TRUE(host.Load(std::string(PELK_TREE_DIR) + "/plugins/PelkVrlCpu" + kChip + ".so", error)) << error;
+  pelkhost::StartOptions options;
+  options.rootDir = PELK_TREE_DIR;
+  options.configDir = std::string(PELK_TREE_DIR) + "/cfg";
+  options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpu" + kChip + ".xml";
+  options.vendor = "Pelk";
+  options.chip = kChip;
+  options.target = "EVB";
+  ASSERT_EQ(host.Start(options), 0);
+  QRINpPluginInfo info{};
+  host.Api().GetPluginInfo(&info);
+  EXPECT_EQ(Text(info.displayName), kChip + "(EVB)");
+  EXPECT_EQ(Text(info.productName), "PelkVrl CPU plug-in " + kChip);
+  EXPECT_EQ(Text(info.fileVersion), "1.0.0.1");
+  EXPECT_EQ(Text(info.fileDescription), kChip + " CPU plug-in library");
+  EXPECT_EQ(Text(info.legalCopyright), "Copyright (C) 2026 Pelk");
+  EXPECT_EQ(Text(info.identifier), IdentifierOf(kChip));
+  host.Unload();
+}
+
+}  // namespace
