@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "host/plugin_host.h"
-#include "host/safe_write.h"
 #include "testing/user_driver.h"
+#include "win/file_replace.h"
 #include "win/module.h"
 
 namespace pelkhost {
@@ -189,6 +189,15 @@ const std::set<std::string>& KnownVerbs() {
   return verbs;
 }
 
+// ".pkx" of "dir/p.pkx"; empty when the file name has no extension.
+std::string ExtensionSuffix(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return std::string();
+  return name.substr(dot);
+}
+
 bool IsVerb(const std::string& word) { return KnownVerbs().count(word) != 0; }
 
 bool ParseUnsigned(const std::string& text, unsigned& value) {
@@ -347,17 +356,29 @@ class Session {
     boost::property_tree::ptree tree;
     tree.put("PelkProject.<xmlattr>.version", "1");
     m_host.Objects().SaveTo(tree);
-    // Written through a temporary file, so a failed write leaves the
-    // project as it was.
     std::ostringstream xml;
     boost::property_tree::write_xml(xml, tree,
                                     boost::property_tree::xml_writer_make_settings<std::string>(' ', 2));
+    const std::string bytes = xml.str();
+    // The project changes once, when both parts are complete: the host's part
+    // goes to a temporary file beside it with the project's extension (the
+    // plug-in chooses its flavour by it), the plug-in adds its part there, and
+    // only a file the plug-in saved replaces the project.
+    PelkFileReplacement replacement(project, ExtensionSuffix(project));
     std::string error;
-    if (!ReplaceFileContent(project, xml.str(), error)) {
+    if (!replacement.Begin(error) || !replacement.Write(bytes.data(), bytes.size(), error)) {
       m_err << "pelk-host: cannot write \"" << project << "\": " << error << "\n";
       return 1;
     }
-    return Expect("save", m_host.Api().SaveProject(project.c_str()), 1);
+    if (Expect("save", m_host.Api().SaveProject(replacement.TemporaryPath().c_str()), 1) != 0) {
+      m_err << "pelk-host: the plug-in did not save; \"" << project << "\" is unchanged\n";
+      return 1;
+    }
+    if (!replacement.Commit(error)) {
+      m_err << "pelk-host: cannot write \"" << project << "\": " << error << "\n";
+      return 1;
+    }
+    return 0;
   }
 
   int Generate(const std::string& dir) {

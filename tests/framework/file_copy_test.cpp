@@ -82,3 +82,24 @@ TEST(CopyFileTimes, CarriesTheSourceTimesToTheNanosecond) {
   EXPECT_FALSE(CopyFileTimes(target.c_str(), dir.File("missing").c_str()));
   EXPECT_FALSE(CopyFileTimes(dir.File("missing").c_str(), source.c_str()));
 }
+
+TEST(CopyFileContents, AReadOnlyTargetIsRefusedAndAWritableOneKeepsItsMode) {
+  TempDir dir;
+  const std::string source = dir.Write("src.txt", "new");
+  const std::string locked = dir.Write("locked.txt", "keep me");
+  ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+  CString error;
+  EXPECT_FALSE(CopyFileContents(source.c_str(), locked.c_str(), error));
+  EXPECT_EQ(ReadFile(locked), "keep me");
+  EXPECT_NE(error.Find("locked.txt"), -1) << error.GetString();
+  EXPECT_NE(error.Find("read-only"), -1) << error.GetString();
+
+  const std::string shared = dir.Write("shared.txt", "old");
+  ASSERT_EQ(::chmod(shared.c_str(), 0664), 0);
+  ASSERT_TRUE(CopyFileContents(source.c_str(), shared.c_str(), error)) << error.GetString();
+  EXPECT_EQ(ReadFile(shared), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(shared.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0664u);
+  EXPECT_EQ(EntriesIn(dir.path()), 3u);
+}

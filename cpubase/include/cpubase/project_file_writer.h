@@ -1,6 +1,6 @@
 // Writes a whole project tree back to its file without ever leaving the file
-// half written: the tree goes to a temporary file in the same folder, which
-// replaces the project only once everything is on disk.
+// half written: the file is replaced by the rules of win/file_replace.h
+// (temporary file beside it, links followed, mode kept, read-only refused).
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>

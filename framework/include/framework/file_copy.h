@@ -4,10 +4,10 @@
 
 #include "afx/cstring.h"
 
-// Copies every byte of source to target. The bytes go to a temporary file in
-// the target's folder, which replaces the target only when all of them were
-// written: an interrupted copy never leaves a partial target. On failure the
-// target is untouched and error names the file and the system's reason.
+// Copies every byte of source to target, replacing it by the rules of
+// win/file_replace.h (temporary file beside it, links followed, mode kept,
+// read-only refused): an interrupted copy never leaves a partial target. On
+// failure the target is untouched and error names the file and the reason.
 bool CopyFileContents(const char* source, const char* target, CString& error);
 
 // Gives target the access and modification times of source (nanoseconds
