@@ -208,7 +208,11 @@ TEST_F(PageCommandTest, ShowApplyAndHide) {
 }
 
 TEST_F(PageCommandTest, HideWithoutAnActiveViewAnswersOne) {
+  ASSERT_EQ(plugin->GetFormManager().GetFrame(), &frame);
+  ASSERT_EQ(frame.GetActiveView(), nullptr) << "no page has been shown";
   EXPECT_EQ(plugin->Command(QRINP_CMD_HIDE_FORM, 0, nullptr), 1);
+  for (unsigned i = 0; i < 3; ++i)
+    EXPECT_EQ(::GetDlgCtrlID(PageWindow(i)), static_cast<int>(0xE901 + i)) << i;
 }
 
 TEST_F(PageCommandTest, FinishDestroysThePages) {

@@ -144,6 +144,24 @@ TEST_F(SheetTest, ActivationEnablesEveryChildThenUpdatesStates) {
   EXPECT_FALSE(Enabled(first, kPageCheck)) << "UpdateControlStates disabled it afterwards";
 }
 
+TEST_F(SheetTest, ActivatingAnEnabledTabEnablesEveryChildThenUpdatesStates) {
+  ASSERT_TRUE(sheet.Create(&holder, WS_CHILD | WS_VISIBLE));
+  sheet.EnableAllPages();
+  PelkUser user;
+  ASSERT_TRUE(user.SwitchTab(sheet, 2));
+  // While the tab is away its children are switched off behind its back.
+  const HWND label = ::GetWindow(first.m_hWnd, GW_CHILD);
+  ::EnableWindow(label, FALSE);
+  ::EnableWindow(::GetDlgItem(first.m_hWnd, kPageEdit), FALSE);
+  ::EnableWindow(::GetDlgItem(first.m_hWnd, kPageCheck), TRUE);
+  Log().clear();
+  ASSERT_TRUE(user.SwitchTab(sheet, 0));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"second:save", "first:states"}));
+  EXPECT_TRUE(::IsWindowEnabled(label)) << "static texts too";
+  EXPECT_TRUE(Enabled(first, kPageEdit));
+  EXPECT_FALSE(Enabled(first, kPageCheck)) << "UpdateControlStates disabled it afterwards";
+}
+
 TEST_F(SheetTest, DisablingAPageWithoutWindowOnlyStoresTheFlag) {
   ASSERT_TRUE(sheet.Create(&holder, WS_CHILD | WS_VISIBLE));
   second.SetPageEnabled(FALSE);

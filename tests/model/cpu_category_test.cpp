@@ -129,6 +129,24 @@ TEST(CortexA, ControlMapHoldsTheCorePageDescriptions) {
   EXPECT_EQ(core->GetControlMap().GetCount(), 3u);
 }
 
+TEST(CortexA, AFilledControlMapIsNotLookedUpAgain) {
+  auto mpcore = ParseMPCore(R"(<Category name="Core0">
+      <Parameter symbol="CFG_INTNO"><SpinBox name="IDC_ED_INTNO" upper="7"/></Parameter></Category>)");
+  CQRINOrmelCortexA* core = mpcore->GetCore(0);
+  ASSERT_EQ(core->GetControlMap().GetCount(), 1u);
+  // A description the first call did not find, added to the tree afterwards,
+  // stays out: the map is filled once.
+  CQRINOrmelElement* parameter = CQRINOrmelElement::CreateElement("Parameter");
+  XmlNode doc(R"(<Parameter symbol="CFG_IMASK"><SpinBox name="IDC_ED_IMASK"/></Parameter>)");
+  parameter->Parse(doc.node(), core);
+  ASSERT_TRUE(core->AddChild({parameter->GetName(), parameter}));
+  ASSERT_NE(core->FindControl("CFG_IMASK", "IDC_ED_IMASK"), nullptr);
+  CQRINOrmelUIContainer& again = core->GetControlMap();
+  EXPECT_EQ(again.GetCount(), 1u);
+  EXPECT_EQ(again.Find("IDC_ED_IMASK"), nullptr);
+  EXPECT_EQ(again.Find("IDC_ED_INTNO")->AsSpinBox()->upper, 7);
+}
+
 TEST(CortexA, AMisspelledControlIsLeftOut) {
   auto mpcore = ParseMPCore(R"(<Category name="Core0">
       <Parameter symbol="CFG_INTNO"><SpinBox name="IDC_ED_INTN0"/></Parameter>

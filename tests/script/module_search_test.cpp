@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 
-#include "framework/path_utils.h"
 #include "scratch_dir.h"
 #include "script/script_engine.h"
 
@@ -57,7 +57,8 @@ TEST(ModuleSearch, EngineUsesTheHostFolderByDefault) {
   ScopedEnv path("LUA_PATH", nullptr);
   ScopedEnv cpath("LUA_CPATH", nullptr);
   scripttest::ScratchDir dir;
-  const std::string host = GetModuleDirectory(nullptr).str();
+  // The folder of this program, read from the system, not from the code under test.
+  const std::string host = std::filesystem::canonical("/proc/self/exe").parent_path().string();
   const std::string script = dir.Write("paths.lua",
                                        "local out = assert(io.open(QRINGetOutputFile(), 'w'))\n"
                                        "out:write(package.path, '\\n', package.cpath)\nout:close()\n");
