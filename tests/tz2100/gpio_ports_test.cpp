@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "tree_helpers.h"
 
 TEST(GpioPorts, DefaultsAreNoneDescriptorsAndZeroBytes) {
@@ -99,6 +102,47 @@ TEST(GpioPorts, LoadSkipsBadPortsAndKeepsUnnamedOnes) {
   EXPECT_STREQ(set.GetPinText(2, 2), "1_0x00000000_255_255");
   EXPECT_STREQ(set.GetPinText(5, 3), "kept");
   EXPECT_STREQ(set.GetPinText(0, 0), "1_0x00000000_255_255");
+}
+
+TEST(GpioPorts, APortNumberOutsideTheEightChangesNothing) {
+  // A port record right behind the eight, where a ninth port would lie.
+  struct Guarded {
+    CGPIOPortSet set;
+    CGPIOPort behind;
+  };
+  const struct {
+    const char* m;
+    int loaded;  // the port that takes the element, or -1
+  } cases[] = {{"7", 7}, {"0", 0}, {"8", -1}, {"9", -1}, {"-1", -1}, {"100", -1}};
+  for (const auto& c : cases) {
+    auto guarded = std::make_unique<Guarded>();
+    guarded->set.Load(
+        TreeFromXml(std::string("<IO><GPIO m='") + c.m + "'><CFG_PSEL pdr='5'>changed</CFG_PSEL></GPIO></IO>")
+            .get_child("IO"));
+    for (int m = 0; m < 8; ++m) {
+      EXPECT_STREQ(guarded->set.GetPinText(m, 0), m == c.loaded ? "changed" : "1_0x00000000_255_255")
+          << "m=" << c.m << " port " << m;
+      EXPECT_EQ(guarded->set.ports[m].pdr[0], m == c.loaded ? 5 : 0) << "m=" << c.m << " port " << m;
+    }
+    EXPECT_STREQ(guarded->behind.pins[0], "1_0x00000000_255_255") << "m=" << c.m;
+    EXPECT_EQ(guarded->behind.pdr[0], 0) << "m=" << c.m;
+  }
+}
+
+TEST(GpioPorts, EmptyElementsDoNotCountTowardTheEight) {
+  std::string xml = "<IO>";
+  for (int i = 0; i < 8; ++i) xml += "<GPIO/>";
+  xml += "<GPIO></GPIO><GPIO m='4'><CFG_PSEL>after the empty ones</CFG_PSEL></GPIO></IO>";
+  CGPIOPortSet set;
+  set.Load(TreeFromXml(xml).get_child("IO"));
+  EXPECT_STREQ(set.GetPinText(4, 0), "after the empty ones");
+  // Elements that are skipped for their port number still count.
+  xml = "<IO>";
+  for (int i = 0; i < 8; ++i) xml += "<GPIO m='8'><CFG_PSEL>x</CFG_PSEL></GPIO>";
+  xml += "<GPIO m='4'><CFG_PSEL>ninth</CFG_PSEL></GPIO></IO>";
+  CGPIOPortSet counted;
+  counted.Load(TreeFromXml(xml).get_child("IO"));
+  EXPECT_STREQ(counted.GetPinText(4, 0), "1_0x00000000_255_255");
 }
 
 TEST(GpioPorts, AttributesOutsideAByteReadAsZero) {

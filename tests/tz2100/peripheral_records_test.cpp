@@ -48,6 +48,52 @@ TEST(PeripheralRecords, EmptyNodesGiveTheLoadDefaults) {
   EXPECT_FALSE(uart.enable);
 }
 
+TEST(PeripheralRecords, EveryMissingUartValueTakesItsLoadDefault) {
+  // A record whose every field differs from its load default.
+  CUart uart;
+  uart.enable = true;
+  uart.id = "DID_OLD";
+  uart.name = "old";
+  uart.level = 1;
+  uart.txBuffer = 2;
+  uart.rxBuffer = 3;
+  uart.xoff = 4;
+  uart.xon = 5;
+  uart.clock = 6;
+  uart.fifo = false;
+  uart.rxTrigger = 7;
+  uart.txTrigger = 8;
+  const auto tree = TreeFromXml("<UART name='UART3'/>");
+  uart.Load(Child(tree, "UART"));
+  EXPECT_STREQ(uart.name, "UART3");
+  EXPECT_FALSE(uart.enable);
+  EXPECT_STREQ(uart.id, "DID_UART");
+  EXPECT_EQ(uart.level, 224);
+  EXPECT_EQ(uart.txBuffer, 1024);
+  EXPECT_EQ(uart.rxBuffer, 1024);
+  EXPECT_EQ(uart.xoff, 768);
+  EXPECT_EQ(uart.xon, 128);
+  EXPECT_EQ(uart.clock, 24000000u);
+  EXPECT_TRUE(uart.fifo);
+  EXPECT_EQ(uart.rxTrigger, 14);
+  EXPECT_EQ(uart.txTrigger, 2);
+}
+
+TEST(PeripheralRecords, EveryMissingTimerValueTakesItsLoadDefault) {
+  CTimer timer;
+  timer.enable = false;
+  timer.name = "old";
+  timer.channel = 3;
+  timer.level = 1;
+  timer.clock = 2;
+  timer.Load(tz2k::Tree());
+  EXPECT_TRUE(timer.enable);
+  EXPECT_STREQ(timer.name, "");
+  EXPECT_EQ(timer.channel, 0);
+  EXPECT_EQ(timer.level, 224);
+  EXPECT_EQ(timer.clock, 24000000u);
+}
+
 TEST(PeripheralRecords, TimerSavesInOrderAndReadsBackLargeClock) {
   CTimer timer;
   timer.enable = false;
