@@ -66,10 +66,11 @@ TEST(ChipDual, ReadsCountsFirstNameWins) {
 }
 
 TEST(ChipDual, ANonNumericCountIsZero) {
-  XmlNode doc(R"(<chip name="X"><peripheral uart="two" gpio=" 3 " ether="0x1"/></chip>)");
+  XmlNode doc(R"(<chip name="X"><peripheral uart="two" gpio=" 3 " ether="0x1" pin="3x" spi="1 2"/></chip>)");
   CQRINOrmelChipDual chip;
   chip.Parse(doc.node(), nullptr);
-  const std::map<CString, int> expected = {{"uart", 0}, {"gpio", 3}, {"ether", 0}};
+  // Leading digits are not enough: the whole text must be the number.
+  const std::map<CString, int> expected = {{"uart", 0}, {"gpio", 3}, {"ether", 0}, {"pin", 0}, {"spi", 0}};
   EXPECT_EQ(chip.peripherals, expected);
 }
 

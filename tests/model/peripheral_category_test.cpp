@@ -181,6 +181,19 @@ TEST(UartCategory, ListsChannelsInDocumentOrder) {
   EXPECT_EQ(uart->GetChildren().size(), 7u);
 }
 
+TEST(UartCategory, ChannelNumbersBeyond32BitsStopAtTheLargest) {
+  auto uart = ParseCategory<CQRINOrmelVrlUart>(R"(<Category name="UART">
+      <Category name="UART2147483647"/><Category name="UART2147483648"/><Category name="UART4294967296"/>
+      <Category name="UART4294967297"/><Category name="UART000000000000000000005"/>
+      <Category name="UART99999999999999999999999"/>
+    </Category>)");
+  ASSERT_EQ(uart->channels.size(), 6u);
+  const int32_t expected[] = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 5, INT32_MAX};
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(uart->channels[i]->number, expected[i]) << uart->channels[i]->GetName();
+  EXPECT_EQ(uart->channels[2]->GetUartId(), "DID_UART2147483647");
+}
+
 TEST(UartCategory, ARepeatedChannelIsDeletedAndNotListed) {
   auto uart = ParseCategory<CQRINOrmelVrlUart>(R"(<Category name="UART">
       <Category name="UART1"><Parameter symbol="CFG_UARTID">FIRST</Parameter></Category>

@@ -42,6 +42,12 @@ TEST(PinDescriptor, AnswersOfEachForm) {
       {"x_zz_y_", {false, 0, 33, 0, 0}},
       {" 1_ 0x2_ 4 _ 9x", {true, 2, 2, 4, 9}},
       {"0_0x100000000_99999999999_-3", {false, 0, 33, 0, -3}},
+      // Signs: a plus belongs to the number, a minus gives no mask.
+      {"+1_+0x100_+2_+3", {true, 0x100, 9, 2, 3}},
+      {"0_ +40_0_0", {false, 0x40, 7, 0, 0}},
+      {"0_-0x1_0_0", {false, 0, 33, 0, 0}},
+      {"0_-FFFFFFFF00000001_0_0", {false, 0, 33, 0, 0}},
+      {"0_+ 1_0_0", {false, 0, 33, 0, 0}},
   };
   for (const Case& c : cases) {
     const Answers a = Read(c.text);

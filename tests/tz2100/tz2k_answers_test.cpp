@@ -23,7 +23,7 @@ TEST_F(Tz2100PluginTest, EveryKeyOnTheSampleSettings) {
   Configs().ports.ports[2].pins[4] = "0_0x00000010_0_1";
   Configs().ports.ports[2].pdr[4] = 2;
   Configs().ports.ports[2].pcr[4] = 1;
-  Configs().ports.ports[2].podr[4] = 1;
+  Configs().ports.ports[2].podr[4] = 9;  // every register byte of the pin differs
   Configs().ports.ports[2].ien[4] = 3;
   Configs().ports.ports[2].cds[4] = 4;
   Configs().ports.ports[2].imask[4] = 5;
@@ -73,7 +73,7 @@ TEST_F(Tz2100PluginTest, EveryKeyOnTheSampleSettings) {
       {"CFG_GPIO_PIN_REG_INDEX", pin, 1},
       {"CFG_GPIO_PDR", pin, 2},
       {"CFG_GPIO_PCR", pin, 1},
-      {"CFG_GPIO_PODR", pin, 1},
+      {"CFG_GPIO_PODR", pin, 9},
       {"CFG_GPIO_IEN", pin, 3},
       {"CFG_GPIO_CDS", pin, 4},
       {"CFG_GPIO_IMASK", pin, 5},

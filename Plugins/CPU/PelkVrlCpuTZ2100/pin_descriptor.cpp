@@ -1,5 +1,6 @@
 #include "pin_descriptor.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -15,11 +16,13 @@ int32_t LeadingInt(const CString& field) {
   return static_cast<int32_t>(v);
 }
 
+// The hexadecimal number at the start of the field (blanks skipped, "0x" or
+// "0X" allowed); 0 when there is none or it does not fit 32 bits. A plus sign
+// belongs to the number; a minus sign makes it negative, which no mask fits.
 uint32_t LeadingHex(const CString& field) {
   const char* text = field;
-  while (*text == ' ' || *text == '\t') ++text;
-  // strtoull skips a sign, which a mask never has.
-  if (*text == '-' || *text == '+') return 0;
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  if (*text == '-') return 0;
   errno = 0;
   char* end = nullptr;
   const unsigned long long v = std::strtoull(text, &end, 16);
