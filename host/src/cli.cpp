@@ -57,9 +57,12 @@ Options:
 Verbs (each runs once, in the order given):
   info                  print the plug-in information record, or say that
                         the plug-in answered -1 to its start
-  new                   QRINpNewProject; fails unless it answers 0
+  new                   QRINpNewProject; fails unless it answers 0; the
+                        host first drops the kernel objects it holds
   open [PROJECT]        QRINpOpenProject with PROJECT (or none); the host
                         first reads its own part (the kernel objects) back
+                        in place of those it holds (without PROJECT it
+                        drops them)
   open-with-chip PROJECT
                         QRINpOpenProjectWithChip (chip names from PROJECT)
   save PROJECT          apply the page on display, write the host's own part
@@ -277,9 +280,15 @@ class Session {
         m_err << "pelk-host: " << name << ": the plug-in answered -1 to its start\n";
         result = 1;
       } else if (name == "new") {
+        // A new project starts without the kernel objects of an earlier one.
+        m_host.Objects().Clear();
         result = Expect("new", m_host.Api().NewProject(0), 0);
       } else if (name == "open") {
-        if (verb.first) ReadHostPart(*verb.first);
+        if (verb.first) {
+          ReadHostPart(*verb.first);
+        } else {
+          m_host.Objects().Clear();
+        }
         result = Expect("open", m_host.Api().OpenProject(verb.first ? verb.first->c_str() : nullptr), 0);
       } else if (name == "open-with-chip") {
         ReadHostPart(*verb.first);

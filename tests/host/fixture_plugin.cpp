@@ -61,6 +61,27 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
           *static_cast<int32_t*>(q->value) = static_cast<int32_t>(m_handlers.size());
           return 1;
         }
+        // The length of the first handler name read, and whether every read
+        // stayed inside its buffer.
+        if (std::string(q->name) == "FIXTURE_HANDLER_LENGTH") {
+          *static_cast<int32_t*>(q->value) =
+              m_handlers.empty() ? -1 : static_cast<int32_t>(m_handlers[0].size());
+          return 1;
+        }
+        if (std::string(q->name) == "FIXTURE_HANDLER_BUFFERS_KEPT") {
+          *static_cast<int32_t*>(q->value) = m_buffersKept ? 1 : 0;
+          return 1;
+        }
+        // How often the page on display had written its controls back when
+        // the last save and the last generation began.
+        if (std::string(q->name) == "FIXTURE_APPLIED_BEFORE_SAVE") {
+          *static_cast<int32_t*>(q->value) = m_appliedBeforeSave;
+          return 1;
+        }
+        if (std::string(q->name) == "FIXTURE_APPLIED_BEFORE_GENERATE") {
+          *static_cast<int32_t*>(q->value) = m_appliedBeforeGenerate;
+          return 1;
+        }
         return ForwardParamQueryToHost(*q);
       }
       case QRINP_CMD_GET_FORM_COUNT:
@@ -79,6 +100,7 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
       case QRINP_CMD_SHOW_FORM:
         return 1;
       case QRINP_CMD_APPLY_FORM:
+        ++m_applied;
         Log(QRINP_LOG_ERROR, "applied");
         return 0;
       default:
@@ -117,6 +139,7 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
   }
 
   int SaveProject(const char* path) override {
+    m_appliedBeforeSave = m_applied;
     boost::property_tree::ptree tree;
     try {
       boost::property_tree::read_xml(path, tree, boost::property_tree::xml_parser::trim_whitespace);
@@ -129,8 +152,10 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
   }
 
   int Generate(const char* dir) override {
+    m_appliedBeforeGenerate = m_applied;
+    const bool first = m_generations++ == 0;
     Log(QRINP_LOG_RESULT, std::string(dir) + "/a.c :成功");
-    if (HostInteger("FIXTURE_FAIL") == 1) {
+    if (HostInteger("FIXTURE_FAIL") == 1 || (first && HostInteger("FIXTURE_FAIL_FIRST") == 1)) {
       Log(QRINP_LOG_RESULT, std::string(dir) + "/b.c :失敗");
       Log(QRINP_LOG_ERROR, "\tb.lua:1: boom");
     }
@@ -161,16 +186,31 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
     QRINpParamQuery q{"CFG_EXC_COUNT", QRINP_PARAM_INT, core << 16, 0, &count, nullptr};
     SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&q));
     for (int32_t i = 0; i < count; ++i) {
-      char name[256] = {0};
+      // The 256-byte buffer a plug-in hands over, with guard bytes behind it.
+      char name[256 + kGuardBytes];
+      std::memset(name, 0, 256);
+      std::memset(name + 256, kGuard, kGuardBytes);
       QRINpParamQuery h{"CFG_EXCHDR", QRINP_PARAM_STR, (core << 16) | i, 0, name, nullptr};
-      if (SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&h)) == 1) m_handlers.push_back(name);
+      const LRESULT answer = SendToHost(QRINP_MSG_GET_PARAM, 1, reinterpret_cast<LPARAM>(&h));
+      for (int g = 0; g < kGuardBytes; ++g) m_buffersKept = m_buffersKept && name[256 + g] == kGuard;
+      if (std::memchr(name, '\0', 256) == nullptr) m_buffersKept = false;
+      name[255] = '\0';
+      if (answer == 1) m_handlers.push_back(name);
     }
   }
+
+  static constexpr int kGuardBytes = 64;
+  static constexpr char kGuard = 0x5A;
 
   std::string m_display;
   CWnd m_page;
   CEdit m_edit;
   std::vector<std::string> m_handlers;
+  bool m_buffersKept = true;
+  int32_t m_applied = 0;
+  int32_t m_appliedBeforeSave = -1;
+  int32_t m_appliedBeforeGenerate = -1;
+  int m_generations = 0;
 };
 
 PluginFactoryRegistration registration([]() -> CQRINpPluginBase* { return new FixturePlugin; });

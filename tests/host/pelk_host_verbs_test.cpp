@@ -179,3 +179,91 @@ TEST(PelkHostVerbs, AFailedHostWriteLeavesTheProjectAsItWas) {
     ++entries;
   EXPECT_EQ(entries, 1u);  // no temporary file left
 }
+
+namespace {
+
+// A project as pelk-host saves it for the fixture, with the given kernel objects.
+std::string KernelProject(const std::string& kernel) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PelkProject version=\"1\"><Kernel>" + kernel +
+         "</Kernel><CPU chip=\"fixture\"/></PelkProject>\n";
+}
+
+std::string ExceptionObject(const std::string& handler) {
+  return "<Exception name=\"\" externaluse=\"false\" objname=\"\" no=\"3\" atr=\"0\" type=\"Undefined "
+         "instruction\" hdr=\"" +
+         handler + "\" core=\"1\"/>";
+}
+
+std::string IsrObject(const std::string& id) {
+  return "<Isr name=\"\" externaluse=\"false\" objname=\"\" CFG_ISRID=\"" + id +
+         "\"><CFG_ISRINTNO>0</CFG_ISRINTNO><CFG_ISR>isr_func</CFG_ISR><CFG_ISREXINF/>"
+         "<CFG_ISRIMASK>1</CFG_ISRIMASK><CFG_ISRATR>1</CFG_ISRATR></Isr>";
+}
+
+}  // namespace
+
+TEST(PelkHostVerbs, SaveAndGenerateApplyThePageOnDisplayFirst) {
+  pelktest::TempDir dir;
+  const Result r = Host({"new", "save", dir.File("p.pkx"), "query", "FIXTURE_APPLIED_BEFORE_SAVE", "generate",
+                         dir.path(), "query", "FIXTURE_APPLIED_BEFORE_GENERATE"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "new: 0\nsave: 1\n1 1\ngenerate: 0\n1 2\n");
+}
+
+TEST(PelkHostVerbs, EachGenerationReportsOnlyItsOwnFailures) {
+  pelktest::TempDir dir;
+  Result r = Host({"--param", "FIXTURE_FAIL_FIRST=1", "generate", dir.path(), "generate", dir.path()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "generate: 0 (with failures)\ngenerate: 0\n");
+  // Every run that fails says so.
+  r = Host({"--param", "FIXTURE_FAIL=1", "generate", dir.path(), "generate", dir.path()});
+  EXPECT_EQ(r.out, "generate: 0 (with failures)\ngenerate: 0 (with failures)\n");
+}
+
+TEST(PelkHostVerbs, ADefaultsFileWithWindowsLineEndsGivesCleanNames) {
+  pelktest::TempDir dir;
+  dir.Write("cfg/Vorel/PelkHostFixture.host",
+            "# written on Windows\r\nvendor=Pelk\r\nchip=CRLF\r\n\r\ntarget=-\r\n");
+  std::ostringstream out, err;
+  const int status =
+      pelkhost::RunCommandLine({"--plugin", std::string(PELK_TREE_DIR) + "/test-plugins/PelkHostFixture.so",
+                                "--config", dir.File("cfg"), "info"},
+                               out, err);
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_TRUE(Contains(out.str(), "displayName: CRLF fixture\n")) << out.str();
+}
+
+TEST(PelkHostVerbs, OpeningAnotherProjectDropsTheFirstOnesObjects) {
+  pelktest::TempDir dir;
+  const std::string a =
+      dir.Write("a.pkx", KernelProject(ExceptionObject("a_handler") + IsrObject("ID_ISR_A")));
+  const std::string b = dir.Write("b.pkx", KernelProject(IsrObject("ID_ISR_B")));
+  Result r = Host({"open", a, "open", b, "objects"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.out, "ID_ISR_B")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "ID_ISR_A")) << r.out;
+  EXPECT_FALSE(Contains(r.out, "a_handler")) << r.out;
+  // A fresh project (open without one, or new) starts without them too.
+  for (const char* fresh : {"open", "new"}) {
+    r = Host({"open", a, fresh, "objects"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(Contains(r.out, "ID_ISR_A")) << fresh << "\n" << r.out;
+    EXPECT_FALSE(Contains(r.out, "a_handler")) << fresh << "\n" << r.out;
+  }
+}
+
+TEST(PelkHostVerbs, AHeldHandlerNameIsCutToThePluginsBuffer) {
+  pelktest::TempDir dir;
+  const struct {
+    size_t length;
+    int read;
+  } cases[] = {{254, 254}, {255, 254}, {300, 254}, {1000, 254}, {10, 10}};
+  for (const auto& c : cases) {
+    const std::string handler(c.length, 'h');
+    const std::string project = dir.Write("long.pkx", KernelProject(ExceptionObject(handler)));
+    const Result r =
+        Host({"open", project, "query", "FIXTURE_HANDLER_LENGTH", "query", "FIXTURE_HANDLER_BUFFERS_KEPT"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "open: 0\n1 " + std::to_string(c.read) + "\n1 1\n") << c.length;
+  }
+}
