@@ -149,6 +149,8 @@ LRESULT CALLBACK_ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN: {
       int target = state.selection;
       const int last = static_cast<int>(state.items.size()) - 1;
+      // An empty list has no item to move to.
+      if (last < 0) return 0;
       if (wParam == VK_DOWN || wParam == VK_RIGHT) target = std::min(last, state.selection + 1);
       if (wParam == VK_UP || wParam == VK_LEFT)
         target = state.selection < 0 ? 0 : std::max(0, state.selection - 1);

@@ -72,6 +72,35 @@ TEST(EditTest, PasteIgnoresNumberStyleButNotTheLimit) {
   EXPECT_EQ(GetKeyState(VK_CONTROL), 0) << "Ctrl is let go";
 }
 
+TEST(EditTest, TypingOverASelectionAtTheLimitReplacesIt) {
+  RecordingParent parent;
+  HWND edit = parent.Child(WC_EDITA, 0, 10);
+  SendMessageA(edit, EM_LIMITTEXT, 3, 0);
+  PelkUser user;
+  ASSERT_TRUE(user.Type(edit, "123"));
+  const struct {
+    int start, end;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {1, 2, "9", "193"},    // the selected character makes the room
+      {0, 3, "45", "45"},    // the whole text selected
+      {0, 2, "abc", "ab3"},  // two characters' room for three typed: the third is refused
+      {3, 3, "x", "123"},    // nothing selected: no room
+  };
+  for (const auto& c : cases) {
+    SetWindowTextA(edit, "123");
+    SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
+    ASSERT_TRUE(user.Type(edit, c.typed));
+    EXPECT_EQ(TextOf(edit), c.text) << c.start << "-" << c.end << " " << c.typed;
+  }
+  ASSERT_TRUE(user.ReplaceText(edit, "789"));
+  EXPECT_EQ(TextOf(edit), "789");
+  SendMessageA(edit, EM_SETSEL, 0, 1);
+  ASSERT_TRUE(user.Paste(edit, "ab"));
+  EXPECT_EQ(TextOf(edit), "a89") << "a paste gets the selection's room too";
+}
+
 TEST(EditTest, ReadOnlyRefusesTyping) {
   RecordingParent parent;
   HWND edit = parent.Child(WC_EDITA, ES_READONLY, 10, "x");
@@ -197,6 +226,38 @@ TEST_F(ComboTest, OnlyAUserPickRaisesSelChange) {
   EnableWindow(combo, FALSE);
   EXPECT_FALSE(user.PickComboItem(combo, 0));
   EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 2);
+}
+
+TEST_F(ComboTest, ArrowKeysKeepTheSelectionInsideTheList) {
+  const struct {
+    int selection;
+    UINT key;
+    int after;
+  } cases[] = {
+      {3, VK_DOWN, 3}, {3, VK_RIGHT, 3}, {2, VK_DOWN, 3},  {0, VK_UP, 0},  {0, VK_LEFT, 0},
+      {1, VK_UP, 0},   {-1, VK_DOWN, 0}, {-1, VK_UP, 0},   {1, VK_END, 3}, {2, VK_HOME, 0},
+      {-1, VK_END, 3}, {3, VK_END, 3},   {1, VK_RIGHT, 2},
+  };
+  PelkUser user;
+  for (const auto& c : cases) {
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(c.selection), 0);
+    ASSERT_TRUE(user.Focus(combo));
+    parent.log.clear();
+    ASSERT_TRUE(user.PressKey(combo, c.key));
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), c.after) << c.selection << " key " << c.key;
+    const Codes codes = parent.CodesFrom(30);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), static_cast<UINT>(CBN_SELCHANGE)),
+              c.after != c.selection ? 1 : 0)
+        << c.selection << " key " << c.key;
+    const char* const names[] = {"Alpha", "beta", "Bravo", "gamma"};
+    EXPECT_EQ(TextOf(combo), c.after < 0 ? "" : names[c.after]);
+  }
+  // An empty list has nothing to select.
+  SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+  for (UINT key : {VK_DOWN, VK_UP, VK_END, VK_HOME}) {
+    ASSERT_TRUE(user.PressKey(combo, key));
+    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), CB_ERR) << key;
+  }
 }
 
 TEST_F(ComboTest, DeletingAndInsertingKeepTheSelectedItem) {
