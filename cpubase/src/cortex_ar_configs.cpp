@@ -39,10 +39,26 @@ bool CCortexARConfigs::Load(const char* projectPath, void*) {
   const boost::optional<const ptree&> cpu = project->get_child_optional("CPU");
   if (!HoldsAnything(cpu)) return false;
 
+  // From here on the configuration is half replaced until the load ends: a
+  // load that fails leaves what a new project has, never a mix (a save would
+  // otherwise drop the peripherals the pages still show).
   Clear();
-  if (!ReadVersions(*cpu) || !LoadCores(*cpu)) return false;
-  LoadChipPart(*cpu);
+  try {
+    if (!ReadVersions(*cpu) || !LoadCores(*cpu)) {
+      StartAfresh();
+      return false;
+    }
+    LoadChipPart(*cpu);
+  } catch (...) {
+    StartAfresh();
+    throw;
+  }
   return true;
+}
+
+void CCortexARConfigs::StartAfresh() {
+  Clear();
+  Init(settings);
 }
 
 bool CCortexARConfigs::ReadVersions(const ptree& cpu) {

@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include "cpubase/resource_format.h"
+#include "cpubase/settings_messages.h"
 #include "framework/module_resource.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
 #include "framework/plugin_file.h"
 #include "framework/xml_reader.h"
+#include "model/ormel/settings.h"
 
 namespace {
 
@@ -91,8 +93,13 @@ int CPelkVrlCpuBase::Start(const QRINpStartInfo* start, const QRINpChipNames* ch
     ShowDescriptionFileError(TextOrEmpty(descriptionFile), error);
 
   const CString chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
+  // Nothing is shown here: an open that needs the chip says why it has none.
   CString chipError;
-  LoadChipDescription(chipError, chipFile, m_chipDescription);
+  if (LoadChipDescription(chipError, chipFile, m_chipDescription)) {
+    m_chipDescriptionError.Empty();
+  } else {
+    m_chipDescriptionError = chipError;
+  }
   return 0;
 }
 
@@ -151,11 +158,23 @@ int CPelkVrlCpuBase::NewProject(uint32_t) {
 
 int CPelkVrlCpuBase::SaveProject(const char* projectPath) {
   if (!m_document || !projectPath) return 0;
+  if (!SettingsLoaded()) {
+    const CString format = LoadFormatString(kSaveRefusedStringId, "ss", kSaveRefusedText);
+    CString text;
+    text.Format(format, m_chipName.GetString(), projectPath);
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
   return m_document->SaveProject(projectPath) ? 1 : 0;
 }
 
 int CPelkVrlCpuBase::Generate(const char* outputDir) {
-  if (m_document) m_document->Generate(TextOrEmpty(outputDir), &CPelkVrlCpuBase::ForwardLogToHost);
+  if (!m_document) return 0;
+  if (!SettingsLoaded()) {
+    LogSettingsNotLoaded(kGenerateRefusedStringId, kGenerateRefusedText);
+    return 0;
+  }
+  m_document->Generate(TextOrEmpty(outputDir), &CPelkVrlCpuBase::ForwardLogToHost);
   return 0;
 }
 
@@ -165,16 +184,51 @@ int CPelkVrlCpuBase::AuxStep(uint32_t value) {
 }
 
 bool CPelkVrlCpuBase::Check() {
-  return m_document ? m_document->Check(&CPelkVrlCpuBase::ForwardLogToHost) : false;
+  if (!m_document) return false;
+  if (!SettingsLoaded()) {
+    LogSettingsNotLoaded(kCheckRefusedStringId, kCheckRefusedText);
+    return false;
+  }
+  return m_document->Check(&CPelkVrlCpuBase::ForwardLogToHost);
 }
 
 bool CPelkVrlCpuBase::AuxCheck(uint32_t value) {
   return m_document ? m_document->AuxCheck(value, &CPelkVrlCpuBase::ForwardLogToHost) : false;
 }
 
+bool CPelkVrlCpuBase::SettingsLoaded() const {
+  const ORMEL::CQRINOrmelSettings* settings = m_document ? m_document->GetSettings() : nullptr;
+  return settings && settings->IsLoaded();
+}
+
+void CPelkVrlCpuBase::ShowChipNotListed() {
+  CString text;
+  if (m_chipDescriptionError.IsEmpty()) {
+    const CString format = LoadFormatString(kChipNotListedStringId, "ss", kChipNotListedText);
+    const CString& chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
+    text.Format(format, m_chipName.GetString(), chipFile.GetString());
+  } else {
+    const CString format = LoadFormatString(kChipDescriptionUnreadStringId, "ss", kChipDescriptionUnreadText);
+    text.Format(format, m_chipName.GetString(), m_chipDescriptionError.GetString());
+  }
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CPelkVrlCpuBase::LogSettingsNotLoaded(unsigned id, const char* builtIn) {
+  const CString format = LoadFormatString(id, "s", builtIn);
+  CString text;
+  text.Format(format, m_chipName.GetString());
+  const QRINpLogRecord record{QRINP_LOG_ERROR, 0, text.GetLength(), text.GetString()};
+  ForwardLogToHost(&record);
+}
+
 bool CPelkVrlCpuBase::LoadChipSettings() {
+  if (!m_document) return false;
   auto chip = FindChip(m_chipDescription, m_chipName);
-  if (chip == m_chipDescription.chips.end() || !m_document) return false;
+  if (chip == m_chipDescription.chips.end()) {
+    ShowChipNotListed();
+    return false;
+  }
   const CString& chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
   const CString path = AppendDataPath(GetParentDirectory(chipFile), chip->ormelFile);
   return m_document->LoadSettingsFile(path);

@@ -72,7 +72,8 @@ Verbs (each runs once, in the order given):
   check                 QRINpCheck; prints "check: passed" or "check: failed"
                         and fails when the plug-in answers false
   generate DIR          apply the page on display, then QRINpGenerate into
-                        DIR; fails when a result line says "失敗"
+                        DIR; fails when a result line says "失敗" or the
+                        plug-in logs an error record
   objects               the kernel objects the host holds, one a line, each
                         as the record's own symbolic save
   query KEY [INDEX] [int|text]
@@ -394,11 +395,14 @@ class Session {
     m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr);
     const size_t first = m_host.Messages().size();
     const int answer = m_host.Api().Generate(dir.c_str());
+    // Every failure the plug-in reports comes with an error record; a
+    // generation it refuses outright sends nothing else.
     bool failed = false;
     const auto& messages = m_host.Messages();
     for (size_t k = first; k < messages.size(); ++k) {
-      if (messages[k].code == QRINP_MSG_LOG && messages[k].logKind == QRINP_LOG_RESULT &&
-          messages[k].logText.find("失敗") != std::string::npos)
+      if (messages[k].code != QRINP_MSG_LOG) continue;
+      if (messages[k].logKind == QRINP_LOG_ERROR) failed = true;
+      if (messages[k].logKind == QRINP_LOG_RESULT && messages[k].logText.find("失敗") != std::string::npos)
         failed = true;
     }
     m_out << "generate: " << answer << (failed ? " (with failures)" : "") << "\n";

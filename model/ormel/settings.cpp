@@ -8,7 +8,13 @@ CQRINOrmelSettings::~CQRINOrmelSettings() = default;
 
 void CQRINOrmelSettings::Parse(const Node& /*node*/, CQRINOrmelElement* parent) { m_parent = parent; }
 
+void CQRINOrmelSettings::Clear() {
+  m_loaded = false;
+  CQRINOrmelElement::Clear();
+}
+
 bool CQRINOrmelSettings::LoadFile(const char* path) {
+  m_loaded = false;
   CKOVXmlReader reader(path ? path : "");
   CString error;
   if (!reader.Read(error)) return false;
@@ -16,6 +22,7 @@ bool CQRINOrmelSettings::LoadFile(const char* path) {
   m_fileVersion = reader.m_tree.get<std::string>("Settings.Identity.<xmlattr>.fileversion", "");
   // An empty document has no root element and leaves the tree empty.
   if (!reader.m_tree.empty()) Parse(reader.m_tree.front(), this);
+  m_loaded = true;
   return true;
 }
 

@@ -194,6 +194,51 @@ TEST_F(CortexARConfigsTest, LoadRefusals) {
   EXPECT_FALSE(Configs().Load(dir.File("none.pkx").c_str(), nullptr));
 }
 
+TEST_F(CortexARConfigsTest, AFailedLoadLeavesWhatANewProjectHas) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool throwing;  // the chip part's load throws
+    bool replaced;  // refused after the load began replacing the configuration
+  };
+  const std::string core = "<Core id=\"X\"><CFG_LOWPOWER_SLEEP>false</CFG_LOWPOWER_SLEEP></Core>";
+  const Case cases[] = {
+      {"no CPU", "<PelkProject><Kernel/></PelkProject>", false, false},
+      {"an empty CPU", "<PelkProject><CPU/></PelkProject>", false, false},
+      {"a CPU without MPCore", "<PelkProject><CPU><chip/><TestPart value=\"5\"/></CPU></PelkProject>", false,
+       true},
+      {"MPCore in another letter case", "<PelkProject><CPU><mpcore>" + core + "</mpcore></CPU></PelkProject>",
+       false, true},
+      {"a chip part that throws",
+       "<PelkProject><CPU><MPCore>" + core + "</MPCore><TestPart value=\"5\"/></CPU></PelkProject>", true,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plugin->NewProject(0);
+    // What the pages may have written since.
+    Configs().cores.resize(3);
+    Configs().cores[0].sleep = false;
+    Document()->Configs()->partValue = 9;
+    Document()->Configs()->throwInChipPart = c.throwing;
+    const std::string path = dir.Write("l.pkx", c.content);
+    if (c.throwing) {
+      EXPECT_THROW(Configs().Load(path.c_str(), nullptr), std::runtime_error);
+    } else {
+      EXPECT_FALSE(Configs().Load(path.c_str(), nullptr));
+    }
+    Document()->Configs()->throwInChipPart = false;
+    // Refused before anything was replaced: the configuration stays as it
+    // was; refused later: what a new project has, never a mix.
+    const bool untouched = !c.replaced;
+    ASSERT_EQ(Configs().cores.size(), untouched ? 3u : 2u);
+    EXPECT_EQ(Configs().cores[0].id, "Core0");
+    EXPECT_EQ(Configs().cores[0].sleep, !untouched);
+    EXPECT_EQ(Configs().cores[1].id, "Core1");
+    EXPECT_EQ(Document()->Configs()->partValue, untouched ? 9 : 2) << "the settings' default";
+  }
+}
+
 TEST_F(CortexARConfigsTest, CoresAreLoadedByPosition) {
   const std::string path = ProjectWithCpu(
       "<MPCore><Core id=\"Core1\"><CFG_LOWPOWER_SLEEP>false</CFG_LOWPOWER_SLEEP></Core><Other/>"

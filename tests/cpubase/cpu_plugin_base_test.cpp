@@ -134,9 +134,17 @@ TEST_F(PluginBaseTest, OpenWithChipTakesTheNamesFromTheProject) {
   EXPECT_EQ(plugin->GetDisplayName(), "()");
   EXPECT_FALSE(plugin->LoadChipSettings());
 
+  // The names stay empty from the bare project, a chip no description lists.
   PelkClearMessageBoxes();
   EXPECT_EQ(plugin->OpenProjectWithChip(dir.File("none.pkx").c_str()), 0);
-  EXPECT_EQ(PelkMessageBoxes().size(), 2u) << "the reader's box, at the read and at the load";
+  ASSERT_EQ(PelkMessageBoxes().size(), 3u)
+      << "the reader's box at the read and at the load, the chip's between";
+  EXPECT_EQ(PelkMessageBoxes()[0].text.rfind("XMLException Error at file", 0), 0u)
+      << PelkMessageBoxes()[0].text;
+  EXPECT_NE(PelkMessageBoxes()[1].text.find("チップ \"\" はチップ記述ファイル"), std::string::npos)
+      << PelkMessageBoxes()[1].text;
+  EXPECT_EQ(PelkMessageBoxes()[2].text.rfind("XMLException Error at file", 0), 0u)
+      << PelkMessageBoxes()[2].text;
   EXPECT_EQ(plugin->GetDisplayName(), "()");
 }
 

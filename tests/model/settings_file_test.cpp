@@ -126,3 +126,33 @@ TEST_F(SettingsFileTest, AFileThatDoesNotReadLeavesTheTreeAndShowsTheError) {
   EXPECT_EQ(PelkMessageBoxes()[1].text.rfind("XMLException Error at file \"" + broken + "\", line ", 0), 0u);
   EXPECT_EQ(PelkMessageBoxes()[1].type, static_cast<UINT>(MB_ICONERROR));
 }
+
+TEST_F(SettingsFileTest, OnlyALoadThatReadTheFileCountsAsLoaded) {
+  const std::string good = Write("good.xml", kSettings);
+  const std::string missing = (dir_ / "missing.xml").string();
+  const std::string broken = Write("broken.xml", "<Settings><Identity fileversion=\"1\">");
+  struct Step {
+    const char* what;
+    std::string load;  // empty: Clear instead of a load
+    bool loaded;
+  };
+  const Step steps[] = {
+      {"a good file", good, true},
+      {"a missing file after it", missing, false},
+      {"the good file again", good, true},
+      {"a broken file after it", broken, false},
+      {"the good file once more", good, true},
+      {"a clear", "", false},
+      {"an empty file", Write("empty.xml", ""), true},
+  };
+  RecordingSettings settings;
+  EXPECT_FALSE(settings.IsLoaded()) << "a new settings object";
+  for (const Step& step : steps) {
+    if (step.load.empty()) {
+      settings.Clear();
+    } else {
+      settings.LoadFile(step.load.c_str());
+    }
+    EXPECT_EQ(settings.IsLoaded(), step.loaded) << step.what;
+  }
+}

@@ -21,7 +21,9 @@ class CCortexARConfigs : public CPelkVrlCpuConfigsBase {
   ~CCortexARConfigs() override;
 
   // Loads the CPU element of a project file; false when the file does not
-  // read, lacks PelkProject or CPU, or the CPU element has no MPCore.
+  // read, lacks PelkProject or CPU, or the CPU element has no MPCore. A
+  // failed load leaves the configuration a new project has (built from the
+  // settings), also when a hook throws.
   bool Load(const char* projectPath, void* reserved) override;
   // Re-reads the host's file, puts in the one CPU element and writes it back.
   bool Save(const char* projectPath, const CQRINConfigsVersion* version) override;
@@ -42,5 +44,7 @@ class CCortexARConfigs : public CPelkVrlCpuConfigsBase {
   std::vector<CPU::Vorel::CQRINCpuCortexA> cores;
 
  private:
+  // Clear, then Init from the current settings.
+  void StartAfresh();
   bool SaveFlavour(const char* projectPath, const CQRINConfigsVersion* version, const char* flavour);
 };

@@ -47,8 +47,14 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
   virtual const CString& GetDisplayName() const { return m_displayName; }
   // Sets the pages' frame; the chip classes add their page list.
   virtual bool BuildPages();
-  // Loads the current chip's settings file into the document.
+  // Loads the current chip's settings file into the document. A chip that the
+  // chip description does not list is said in a message box (a settings file
+  // that does not read has shown the reader's box).
   virtual bool LoadChipSettings();
+  // True while the document holds settings that loaded from the chip's
+  // settings file. Until then save, check and generation refuse: a project
+  // written without settings would lose its cores and peripherals.
+  bool SettingsLoaded() const;
   // The chip identity written in a project file; unchanged when it does not read.
   virtual void ReadChipFromProject(const char* projectPath, CString& vendor, CString& chip, CString& target);
 
@@ -80,6 +86,7 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
   CString m_targetName;
   CString m_displayName;
   ChipDescription m_chipDescription;
+  CString m_chipDescriptionError;  // the last start's read error; empty when it read
 
  protected:
   // The page commands of the dispatcher, on the form manager's list.
@@ -90,4 +97,7 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
  private:
   void ReleaseSatellite();
   void ShowDescriptionFileError(const char* descriptionFile, const CString& error);
+  void ShowChipNotListed();
+  // One error record through the log callback: string id with the chip name.
+  void LogSettingsNotLoaded(unsigned id, const char* builtIn);
 };

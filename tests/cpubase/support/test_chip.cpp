@@ -1,6 +1,7 @@
 #include "test_chip.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "framework/host_queries.h"
 #include "framework/module_resource.h"
@@ -38,8 +39,14 @@ void TestChipConfigs::Clear() {
   partValue = 0;
 }
 
+void TestChipConfigs::Init(CCortexARSettings* newSettings) {
+  CCortexARConfigs::Init(newSettings);
+  partValue = settings ? settings->GetPeripheralCount("uart") : 0;
+}
+
 bool TestChipConfigs::LoadChipPart(const ptree& cpu) {
   partValue = cpu.get<int>("TestPart.<xmlattr>.value", 0);
+  if (throwInChipPart) throw std::runtime_error("chip part");
   return true;
 }
 

@@ -21,16 +21,20 @@ class TestChipSettings : public CCortexARSettings {
   void ParseConfigurations(const boost::property_tree::ptree& tree) override;
 };
 
-// Adds <TestPart value="..."/> as its chip part.
+// Adds <TestPart value="..."/> as its chip part, whose default is the
+// settings' "uart" count (as a chip's UART list is made from it), 0 after a
+// clear.
 class TestChipConfigs : public CCortexARConfigs {
  public:
   explicit TestChipConfigs(CCortexARSettings* settings) : CCortexARConfigs(settings) {}
   void Clear() override;
+  void Init(CCortexARSettings* newSettings) override;
   bool LoadChipPart(const boost::property_tree::ptree& cpu) override;
   bool SaveChipPart(boost::property_tree::ptree& cpu, const char* flavour) override;
 
   int partValue = 0;
   std::string lastFlavour;
+  bool throwInChipPart = false;  // the chip part's load throws after reading its value
 };
 
 class TestChipDocument : public CCortexARDocument {

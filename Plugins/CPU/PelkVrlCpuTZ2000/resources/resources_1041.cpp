@@ -1,6 +1,7 @@
 // The library's own resources (language 1041): strings, icon, page images and
 // the version block.
 #include "../resource_ids.h"
+#include "cpubase/settings_messages.h"
 #include "page_dialog_tables.h"
 #include "plugin_images.h"
 #include "win/version.h"
@@ -22,6 +23,11 @@ const PelkStringResource kStrings[] = {
     {IDS_CHECK_EMPTY_DEVICE_ID, "デバイスIDが空白です。"},
     {IDS_CHECK_UART_LEVELS, "受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"},
     {IDS_CHECK_INTERRUPT_LEVEL, "割込みレベルは%d - %dの範囲内でかつ%d刻みで設定してください。"},
+    {kChipNotListedStringId, kChipNotListedText},
+    {kChipDescriptionUnreadStringId, kChipDescriptionUnreadText},
+    {kSaveRefusedStringId, kSaveRefusedText},
+    {kCheckRefusedStringId, kCheckRefusedText},
+    {kGenerateRefusedStringId, kGenerateRefusedText},
 };
 
 constexpr auto kIconPixels = tz2000_images::MakeIcon();

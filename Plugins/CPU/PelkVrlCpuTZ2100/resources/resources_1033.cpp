@@ -1,6 +1,7 @@
 // English resources of the TZ2100 library: the satellite for language 1033.
 // The icon and the page images always come from the library itself.
 #include "../resource_ids.h"
+#include "cpubase/settings_messages.h"
 #include "page_dialog_tables.h"
 #include "win/windows.h"
 
@@ -21,6 +22,11 @@ const PelkStringResource kStrings[] = {
     {IDS_CHECK_UART_LEVELS, "The sizes must satisfy receive buffer size > XOFF send level > XON send level."},
     {IDS_CHECK_INTERRUPT_LEVEL, "Set the interrupt level between %d and %d in steps of %d."},
     {IDS_GPIO_CAPTION, "GPIO Port"},
+    {kChipNotListedStringId, kChipNotListedText1033},
+    {kChipDescriptionUnreadStringId, kChipDescriptionUnreadText1033},
+    {kSaveRefusedStringId, kSaveRefusedText1033},
+    {kCheckRefusedStringId, kCheckRefusedText1033},
+    {kGenerateRefusedStringId, kGenerateRefusedText1033},
 };
 
 const PelkResourceTable kTable{

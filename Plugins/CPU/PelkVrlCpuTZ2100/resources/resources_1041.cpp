@@ -1,6 +1,7 @@
 // The library's own resources (language 1041): strings, icon, page images and
 // the version block. The pages' dialogs join them with the pages.
 #include "../resource_ids.h"
+#include "cpubase/settings_messages.h"
 #include "page_dialog_tables.h"
 #include "plugin_images.h"
 #include "win/version.h"
@@ -23,6 +24,11 @@ const PelkStringResource kStrings[] = {
     {IDS_CHECK_UART_LEVELS, "受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"},
     {IDS_CHECK_INTERRUPT_LEVEL, "割込みレベルは%d - %dの範囲内でかつ%d刻みで設定してください。"},
     {IDS_GPIO_CAPTION, "GPIO Port"},
+    {kChipNotListedStringId, kChipNotListedText},
+    {kChipDescriptionUnreadStringId, kChipDescriptionUnreadText},
+    {kSaveRefusedStringId, kSaveRefusedText},
+    {kCheckRefusedStringId, kCheckRefusedText},
+    {kGenerateRefusedStringId, kGenerateRefusedText},
 };
 
 constexpr auto kIconPixels = tz2100_images::MakeIcon();

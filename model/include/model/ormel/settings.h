@@ -21,9 +21,19 @@ class CQRINOrmelSettings : public CQRINOrmelElement {
   // error box shown) when it cannot be read; otherwise the tree is cleared,
   // the file version taken and the root element parsed.
   virtual bool LoadFile(const char* path);
+  // Also forgets that a file was loaded.
+  void Clear() override;
+
+  // True only while the content is that of a file LoadFile read: cleared at
+  // the start of every LoadFile (so a failed load leaves it false) and by
+  // Clear. Whoever writes a project from these settings asks it first.
+  bool IsLoaded() const { return m_loaded; }
 
  protected:
   CString m_fileVersion;
+
+ private:
+  bool m_loaded = false;
 };
 
 }  // namespace ORMEL

@@ -1,0 +1,37 @@
+// What the plug-in says when the chip's settings are not loaded: at the open
+// that failed to load them, and at every save, check and generation that
+// refuses because of it. The texts are string resources of each library
+// (its own table holds the Japanese texts, the 1033 satellite the English
+// ones); a missing or unsafe resource falls back to the Japanese text.
+#pragma once
+
+// The chip is not in the chip description (chip name, chip description file).
+constexpr unsigned kChipNotListedStringId = 1020;
+// The chip description did not read (chip name, the reader's error text).
+constexpr unsigned kChipDescriptionUnreadStringId = 1021;
+// A save refused (chip name, project file).
+constexpr unsigned kSaveRefusedStringId = 1022;
+// A check refused (chip name).
+constexpr unsigned kCheckRefusedStringId = 1023;
+// A generation refused (chip name).
+constexpr unsigned kGenerateRefusedStringId = 1024;
+
+constexpr const char* kChipNotListedText =
+    "チップ \"%s\" はチップ記述ファイル \"%s\" にないため、チップの設定を読み込めませんでした。";
+constexpr const char* kChipDescriptionUnreadText =
+    "チップ記述ファイルを読み込めないため、チップ \"%s\" の設定を読み込めませんでした。\n%s";
+constexpr const char* kSaveRefusedText =
+    "チップ \"%s\" の設定が読み込まれていないため、プロジェクト \"%s\" を保存しませんでした。";
+constexpr const char* kCheckRefusedText = "チップ \"%s\" の設定が読み込まれていません。";
+constexpr const char* kGenerateRefusedText =
+    "チップ \"%s\" の設定が読み込まれていないため、何も生成しませんでした。";
+
+constexpr const char* kChipNotListedText1033 =
+    "The chip \"%s\" is not listed in the chip description file \"%s\", so its settings were not loaded.";
+constexpr const char* kChipDescriptionUnreadText1033 =
+    "The settings of chip \"%s\" were not loaded: the chip description file did not read.\n%s";
+constexpr const char* kSaveRefusedText1033 =
+    "The settings of chip \"%s\" are not loaded, so the project \"%s\" was not saved.";
+constexpr const char* kCheckRefusedText1033 = "The settings of chip \"%s\" are not loaded.";
+constexpr const char* kGenerateRefusedText1033 =
+    "The settings of chip \"%s\" are not loaded, so nothing was generated.";
