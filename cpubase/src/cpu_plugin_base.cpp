@@ -161,7 +161,7 @@ int CPelkVrlCpuBase::SaveProject(const char* projectPath) {
   if (!SettingsLoaded()) {
     const CString format = LoadFormatString(kSaveRefusedStringId, "ss", kSaveRefusedText);
     CString text;
-    text.Format(format, m_chipName.GetString(), projectPath);
+    text.Format(format, m_chipName.GetString(), SettingsSource().GetString());
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
@@ -222,16 +222,20 @@ void CPelkVrlCpuBase::LogSettingsNotLoaded(unsigned id, const char* builtIn) {
   ForwardLogToHost(&record);
 }
 
+CString CPelkVrlCpuBase::SettingsSource() const {
+  const CString& chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
+  auto chip = FindChip(m_chipDescription, m_chipName);
+  if (chip == m_chipDescription.chips.end()) return chipFile;
+  return AppendDataPath(GetParentDirectory(chipFile), chip->ormelFile);
+}
+
 bool CPelkVrlCpuBase::LoadChipSettings() {
   if (!m_document) return false;
-  auto chip = FindChip(m_chipDescription, m_chipName);
-  if (chip == m_chipDescription.chips.end()) {
+  if (FindChip(m_chipDescription, m_chipName) == m_chipDescription.chips.end()) {
     ShowChipNotListed();
     return false;
   }
-  const CString& chipFile = static_cast<CQRINpPluginFileCpu*>(m_pluginFile)->m_chipFile;
-  const CString path = AppendDataPath(GetParentDirectory(chipFile), chip->ormelFile);
-  return m_document->LoadSettingsFile(path);
+  return m_document->LoadSettingsFile(SettingsSource());
 }
 
 void CPelkVrlCpuBase::ReadChipFromProject(const char* projectPath, CString& vendor, CString& chip,

@@ -30,6 +30,7 @@ TEST_F(UnloadedSettingsTest, EveryTriggerRefusesSaveCheckAndGenerate) {
     bool withChip;          // OpenProjectWithChip instead of OpenProject
     std::string openBox;    // the start of the one box the open shows
     const char* chipShown;  // the chip the refusals name
+    std::string source;     // the file the save refusal names
   };
   const std::string chips = dir.File("cfg/chips.xml");
   const std::string unreadChips =
@@ -40,26 +41,29 @@ TEST_F(UnloadedSettingsTest, EveryTriggerRefusesSaveCheckAndGenerate) {
       {"an unlisted chip", "TC9", nullptr, false,
        "チップ \"TC9\" はチップ記述ファイル \"" + chips +
            "\" にないため、チップの設定を読み込めませんでした。",
-       "TC9"},
+       "TC9", chips},
       {"a chip that differs in letter case", "tc1", nullptr, false, "チップ \"tc1\" はチップ記述ファイル",
-       "tc1"},
+       "tc1", chips},
       {"no chip description", "TC1",
-       [](const TempDir& d) { std::filesystem::remove(d.File("cfg/chips.xml")); }, false, unreadChips, "TC1"},
+       [](const TempDir& d) { std::filesystem::remove(d.File("cfg/chips.xml")); }, false, unreadChips, "TC1",
+       chips},
       {"a broken chip description", "TC1",
        [](const TempDir& d) { d.Write("cfg/chips.xml", "<chips><chip name=\"TC1\" ormel_file="); }, false,
-       unreadChips, "TC1"},
+       unreadChips, "TC1", chips},
       {"a settings file that is missing", "TC2", nullptr, false,
-       "XMLException Error at file \"" + dir.File("cfg/missing.ormel.xml") + "\", line 0", "TC2"},
+       "XMLException Error at file \"" + dir.File("cfg/missing.ormel.xml") + "\", line 0", "TC2",
+       dir.File("cfg/missing.ormel.xml")},
       {"an empty settings file name", "TC1",
        [](const TempDir& d) {
          d.Write("cfg/chips.xml", "<chips><chip name=\"TC1\" ormel_file=\"\"/></chips>");
        },
-       false, "XMLException Error at file \"", "TC1"},
+       false, "XMLException Error at file \"", "TC1", dir.File("cfg")},
       {"a broken settings file", "TC1",
        [](const TempDir& d) { d.Write("cfg/tc1.ormel.xml", "<Settings><chips><chip name=\"TC1\">"); }, false,
-       "XMLException Error at file \"" + dir.File("cfg/tc1.ormel.xml") + "\", line ", "TC1"},
+       "XMLException Error at file \"" + dir.File("cfg/tc1.ormel.xml") + "\", line ", "TC1",
+       dir.File("cfg/tc1.ormel.xml")},
       {"another chip's project", "TC1", nullptr, true,
-       "チップ \"TZ2000\" はチップ記述ファイル \"" + chips + "\" にないため", "TZ2000"},
+       "チップ \"TZ2000\" はチップ記述ファイル \"" + chips + "\" にないため", "TZ2000", chips},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,9 +86,9 @@ TEST_F(UnloadedSettingsTest, EveryTriggerRefusesSaveCheckAndGenerate) {
     EXPECT_EQ(plugin->SaveProject(project.c_str()), 0);
     EXPECT_EQ(ReadFile(project), before) << "the project is left as it was";
     ASSERT_EQ(PelkMessageBoxes().size(), 1u);
-    EXPECT_EQ(PelkMessageBoxes()[0].text, std::string("チップ \"") + c.chipShown +
-                                              "\" の設定が読み込まれていないため、プロジェクト \"" + project +
-                                              "\" を保存しませんでした。");
+    EXPECT_EQ(PelkMessageBoxes()[0].text,
+              std::string("チップ \"") + c.chipShown + "\" の設定を \"" + c.source +
+                  "\" から読み込めなかったため、プロジェクトを保存しませんでした。");
     EXPECT_EQ(PelkMessageBoxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
 
     frame.messages.clear();

@@ -55,6 +55,9 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
   // settings file. Until then save, check and generation refuse: a project
   // written without settings would lose its cores and peripherals.
   bool SettingsLoaded() const;
+  // The current chip's settings file, or the chip description file when that
+  // does not list the chip.
+  CString SettingsSource() const;
   // The chip identity written in a project file; unchanged when it does not read.
   virtual void ReadChipFromProject(const char* projectPath, CString& vendor, CString& chip, CString& target);
 

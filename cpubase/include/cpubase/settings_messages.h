@@ -9,7 +9,8 @@
 constexpr unsigned kChipNotListedStringId = 1020;
 // The chip description did not read (chip name, the reader's error text).
 constexpr unsigned kChipDescriptionUnreadStringId = 1021;
-// A save refused (chip name, project file).
+// A save refused (chip name, the file the settings come from: the settings
+// file of a listed chip, else the chip description file).
 constexpr unsigned kSaveRefusedStringId = 1022;
 // A check refused (chip name).
 constexpr unsigned kCheckRefusedStringId = 1023;
@@ -21,7 +22,7 @@ constexpr const char* kChipNotListedText =
 constexpr const char* kChipDescriptionUnreadText =
     "チップ記述ファイルを読み込めないため、チップ \"%s\" の設定を読み込めませんでした。\n%s";
 constexpr const char* kSaveRefusedText =
-    "チップ \"%s\" の設定が読み込まれていないため、プロジェクト \"%s\" を保存しませんでした。";
+    "チップ \"%s\" の設定を \"%s\" から読み込めなかったため、プロジェクトを保存しませんでした。";
 constexpr const char* kCheckRefusedText = "チップ \"%s\" の設定が読み込まれていません。";
 constexpr const char* kGenerateRefusedText =
     "チップ \"%s\" の設定が読み込まれていないため、何も生成しませんでした。";
@@ -31,7 +32,7 @@ constexpr const char* kChipNotListedText1033 =
 constexpr const char* kChipDescriptionUnreadText1033 =
     "The settings of chip \"%s\" were not loaded: the chip description file did not read.\n%s";
 constexpr const char* kSaveRefusedText1033 =
-    "The settings of chip \"%s\" are not loaded, so the project \"%s\" was not saved.";
+    "The project was not saved: the settings of chip \"%s\" did not load from \"%s\".";
 constexpr const char* kCheckRefusedText1033 = "The settings of chip \"%s\" are not loaded.";
 constexpr const char* kGenerateRefusedText1033 =
     "The settings of chip \"%s\" are not loaded, so nothing was generated.";
