@@ -20,6 +20,7 @@ set(PELK_CHIP_COMMON_SOURCES
   ${PELK_CHIP_COMMON_DIR}/uart_answers.cpp
   ${PELK_CHIP_COMMON_DIR}/uart_list.cpp
   ${PELK_CHIP_COMMON_DIR}/uart_record.cpp
+  ${PELK_CHIP_COMMON_DIR}/uart_settings.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/intc_view.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/page_controls.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/uart_view.cpp)

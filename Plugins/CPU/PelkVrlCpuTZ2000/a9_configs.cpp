@@ -1,18 +1,8 @@
 #include "a9_configs.h"
 
 #include "a9_settings.h"
-#include "framework/xml_reader.h"
 
 using boost::property_tree::ptree;
-
-namespace {
-
-const ptree& ChildOrEmpty(const ptree& node, const char* key) {
-  const auto child = node.get_child_optional(ptree::path_type(key, '.'));
-  return child ? *child : GetEmptyTree();
-}
-
-}  // namespace
 
 CA9Configs::~CA9Configs() = default;
 
@@ -32,8 +22,8 @@ void CA9Configs::Init(CCortexARSettings* newSettings) {
 }
 
 bool CA9Configs::LoadChipPart(const ptree& cpu) {
-  intc.Load(ChildOrEmpty(cpu, "INTC"));
-  ptimer.Load(ChildOrEmpty(cpu, "Timer"));
+  intc.Load(tz2k::ChildOrEmpty(cpu, "INTC"));
+  ptimer.Load(tz2k::ChildOrEmpty(cpu, "Timer"));
   return true;
 }
 

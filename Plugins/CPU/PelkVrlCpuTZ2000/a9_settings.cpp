@@ -18,7 +18,7 @@ CString CA9Settings::GetPluginChipName() const {
 }
 
 void CA9Settings::ParseConfigurations(const ptree& tree) {
-  ParseChipAndCategories(tree, [](const std::string& name) -> ORMEL::CQRINOrmelElement* {
+  ParseChipAndCategories(tree, GetPluginChipName(), [](const std::string& name) -> ORMEL::CQRINOrmelElement* {
     if (name == "MPCore") return new ORMEL::CQRINOrmelMPCore();
     if (name == "INTC") return new ORMEL::CQRINOrmelVrlINTC();
     if (name == "PrivateTimer") return new ORMEL::CQRINOrmelVrlPTimer();

@@ -3,9 +3,6 @@
 // that their control descriptions give.
 #pragma once
 
-#include <exception>
-#include <string>
-
 #include "cpubase/cortex_ar_settings.h"
 #include "intc_record.h"
 #include "model/ormel/vrl_intc.h"
@@ -29,33 +26,4 @@ class CA9Settings : public CCortexARSettings {
  protected:
   // The chip name that the host gave the plug-in at start.
   virtual CString GetPluginChipName() const;
-  // Reads the chip entry, then each category of Configurations: the named
-  // ones get the class that make gives them (null: the element factory's).
-  template <typename MakeCategory>
-  void ParseChipAndCategories(const boost::property_tree::ptree& tree, MakeCategory make);
 };
-
-template <typename MakeCategory>
-void CA9Settings::ParseChipAndCategories(const boost::property_tree::ptree& tree, MakeCategory make) {
-  chipRecord.Clear();
-  // A missing section or a nameless category ends the reading here, quietly;
-  // the generation lists are still read after it.
-  try {
-    const auto chips = tree.get_child_optional("chips");
-    if (!chips) return;
-    if (!LoadChip(GetPluginChipName(), *this, *chips)) chipRecord.SetDefaultPeripherals();
-
-    const auto configurations = tree.get_child_optional("Configurations");
-    if (!configurations) return;
-    for (const ORMEL::Node& child : *configurations) {
-      ORMEL::CQRINOrmelElement* element = nullptr;
-      if (child.first == "Category") element = make(child.second.get<std::string>("<xmlattr>.name"));
-      if (element)
-        ParseAndAdopt(element, child);
-      else
-        ParseChildThroughFactory(child);
-    }
-  } catch (const std::exception&) {
-    // What was read before the error stays.
-  }
-}

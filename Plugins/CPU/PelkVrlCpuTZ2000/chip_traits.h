@@ -7,5 +7,8 @@
 // A UART channel has no clock setting.
 #define PELK_UART_HAS_CLOCK 0
 
+// It has no GPIO ports: the "CFG_GPIO_..." keys go to the host.
+#define PELK_CHIP_HAS_GPIO 0
+
 // What "CFG_CPUID" answers.
 constexpr int32_t kChipId = 2000;

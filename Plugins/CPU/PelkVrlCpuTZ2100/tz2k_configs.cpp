@@ -1,19 +1,9 @@
 #include "tz2k_configs.h"
 
-#include "framework/xml_reader.h"
 #include "tz2k_settings.h"
 #include "uart_list.h"
 
 using boost::property_tree::ptree;
-
-namespace {
-
-const ptree& ChildOrEmpty(const ptree& node, const char* key) {
-  const auto child = node.get_child_optional(ptree::path_type(key, '.'));
-  return child ? *child : GetEmptyTree();
-}
-
-}  // namespace
 
 CTZ2kConfigs::CTZ2kConfigs(CTZ2kSettings* settings) : CCortexARConfigs(settings) {}
 
@@ -39,10 +29,10 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
 }
 
 bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
-  intc.Load(ChildOrEmpty(cpu, "INTC"));
-  timer.Load(ChildOrEmpty(cpu, "Timer"));
+  intc.Load(tz2k::ChildOrEmpty(cpu, "INTC"));
+  timer.Load(tz2k::ChildOrEmpty(cpu, "Timer"));
   LoadUartElements(cpu, uarts);
-  ports.Load(ChildOrEmpty(cpu, "IO"));
+  ports.Load(tz2k::ChildOrEmpty(cpu, "IO"));
   return true;
 }
 

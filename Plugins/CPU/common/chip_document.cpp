@@ -1,7 +1,13 @@
 // The chip document's operations that read alike in both chips, compiled
 // against this library's own document, settings and configuration.
 #include "chip_cast.h"
+#include "chip_check.h"
+#include "chip_generation.h"
+#include "chip_steps.h"
+#include "chip_traits.h"
 #include "kernel_objects.h"
+#include "key_kinds.h"
+#include "param_chain.h"
 #include "tz2k_configs.h"
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
@@ -37,4 +43,47 @@ void CTZ2kDocument::NotifyUartObjects(int channel, CTZ2kDocument* document, int 
 void CTZ2kDocument::UpdateUartObjects(int channel, CTZ2kDocument* document, int level) {
   const CTZ2kSettings* chip = document ? document->GetTZ2kSettings() : nullptr;
   SendUartObjects(chip ? chip->GetUartChannel(channel) : nullptr, QRINP_MSG_UPDATE_OBJECT, level);
+}
+
+int CTZ2kDocument::GetParam(const char* name, int type, int index, int reserved, void* value,
+                            const void* requester) {
+  return AnswerOrAskHost(name, type, index, value, requester, [&] {
+    // The operations in their order (CPU, interrupt controller, timer, UART,
+    // GPIO where the chip has it, extra), each asked only for a key of its
+    // kind: the others would turn it away.
+    switch (KindOfKey(name)) {
+      case KeyKind::kCpu:
+        return GetCpuParam(name, type, index, reserved, value);
+      case KeyKind::kIntc:
+        return GetIntcParam(name, type, index, reserved, value);
+      case KeyKind::kTimer:
+        return GetTimerParam(name, type, index, reserved, value);
+      case KeyKind::kUart:
+        return GetUartParam(name, type, index, reserved, value);
+      case KeyKind::kGpio:
+#if PELK_CHIP_HAS_GPIO
+        return GetGpioParam(name, type, index, reserved, value);
+#endif
+      case KeyKind::kOther:
+        break;
+    }
+    return GetExtraParam(name, type, index, reserved, value);
+  });
+}
+
+int CTZ2kDocument::Generate(const char* outputDir, QRINpLogCallback log) {
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  if (!chip || !config) return 0;
+  const ORMEL::CQRINOrmelVrlINTC* intc = chip->GetIntcCategory();
+  const ORMEL::CQRINOrmelVrlUart* uart = AnyUartUsed(config->uarts) ? chip->GetUartCategory() : nullptr;
+  RunChipGeneration(*chip, outputDir, log, intc ? &intc->driver : nullptr, TimerDriverToRun(*chip, *config),
+                    uart ? &uart->driver : nullptr);
+  return 0;
+}
+
+bool CTZ2kDocument::Check(QRINpLogCallback log) {
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  if (!config) return true;
+  return CheckChipSettings(log, TimerLevelCheckOf(*config), config->uarts, UartLevelRuleOf(*config));
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/xml_reader.h"
+
 namespace tz2k {
 
 namespace {
@@ -100,6 +102,11 @@ void AddInt(Tree& node, const char* path, int64_t value) {
 
 void AddUInt64(Tree& node, const char* path, uint64_t value) {
   AddText(node, path, std::to_string(value).c_str());
+}
+
+const Tree& ChildOrEmpty(const Tree& node, const char* path) {
+  const auto child = node.get_child_optional(Tree::path_type(path, '.'));
+  return child ? *child : GetEmptyTree();
 }
 
 bool IsEmptyElement(const Tree& node) { return node.empty(); }

@@ -29,6 +29,10 @@ void AddBool(Tree& node, const char* path, bool value);
 void AddInt(Tree& node, const char* path, int64_t value);
 void AddUInt64(Tree& node, const char* path, uint64_t value);
 
+// The child at that path, or the shared empty tree when there is none (so
+// that every value of a missing element takes its load default).
+const Tree& ChildOrEmpty(const Tree& node, const char* path);
+
 // A node without attributes or child elements.
 bool IsEmptyElement(const Tree& node);
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>
+#include <exception>
 #include <map>
+#include <string>
 
 #include "afx/cstring.h"
 #include "cpubase/source_file_set.h"
@@ -54,4 +56,39 @@ class CCortexARSettings : public CPelkVrlCpuSettingsBase {
   SourceFileSet commonSet;
   SourceFileSet extraSet;
   std::map<CString, SourceFileSet> coreSets;
+
+ protected:
+  // What a chip's ParseConfigurations does: the chip entry named chipName
+  // (the default peripheral counts when none matches), then each child of
+  // Configurations in document order; a Category gets the class that
+  // makeCategory gives its name (null: the element factory's). A missing
+  // section or a nameless category ends the reading there, quietly; what was
+  // read stays.
+  template <typename MakeCategory>
+  void ParseChipAndCategories(const boost::property_tree::ptree& tree, const char* chipName,
+                              MakeCategory makeCategory);
 };
+
+template <typename MakeCategory>
+void CCortexARSettings::ParseChipAndCategories(const boost::property_tree::ptree& tree, const char* chipName,
+                                               MakeCategory makeCategory) {
+  chipRecord.Clear();
+  try {
+    const auto chips = tree.get_child_optional("chips");
+    if (!chips) return;
+    if (!LoadChip(chipName, *this, *chips)) chipRecord.SetDefaultPeripherals();
+
+    const auto configurations = tree.get_child_optional("Configurations");
+    if (!configurations) return;
+    for (const ORMEL::Node& child : *configurations) {
+      ORMEL::CQRINOrmelElement* element = nullptr;
+      if (child.first == "Category") element = makeCategory(child.second.get<std::string>("<xmlattr>.name"));
+      if (element)
+        ParseAndAdopt(element, child);
+      else
+        ParseChildThroughFactory(child);
+    }
+  } catch (const std::exception&) {
+    // What was read before the error stays.
+  }
+}
