@@ -3,12 +3,7 @@
 namespace ORMEL {
 namespace {
 
-struct ControlEntry {
-  const char* controlName;
-  const char* symbol;
-};
-
-const ControlEntry kPTimerControls[] = {
+const CQRINOrmelTimerCategory::ControlEntry kPTimerControls[] = {
     {"IDC_CHK_PTIMER_USE", "CFG_TIM_USE"},
     {"IDC_ED_PTIMER_IMASK", "CFG_TIM_IPL"},
     {"IDC_ED_PTIMER_CLK", "CFG_TIM_CLK"},
@@ -16,44 +11,10 @@ const ControlEntry kPTimerControls[] = {
 
 }  // namespace
 
-CQRINOrmelVrlPTimer::~CQRINOrmelVrlPTimer() { CQRINOrmelVrlPTimer::Clear(); }
+CQRINOrmelVrlPTimer::~CQRINOrmelVrlPTimer() = default;
 
-void CQRINOrmelVrlPTimer::Clear() {
-  isrs.clear();
-  driver.Clear();
-  controlMap.Clear();
-  CQRINOrmelCategory::Clear();
-}
+CQRINOrmelUIContainer& CQRINOrmelVrlPTimer::GetControlMap() { return FilledControlMap(kPTimerControls); }
 
-void CQRINOrmelVrlPTimer::Parse(const Node& node, CQRINOrmelElement* parent) {
-  m_parent = parent;
-  m_name = GetAttribute(node.second, "name");
-  for (const Node& child : node.second) {
-    if (child.first == "Isr") {
-      Kernel::Vorel::CQRINIsr isr;
-      isr.Load(child.second, false);
-      isrs.push_back(isr);
-    } else if (child.first == "Driver") {
-      driver.Load(child.second);
-    } else {
-      ParseChildThroughFactory(child);
-    }
-  }
-}
-
-CQRINOrmelUIContainer& CQRINOrmelVrlPTimer::GetControlMap() {
-  if (controlMap.IsEmpty()) {
-    for (const ControlEntry& entry : kPTimerControls)
-      if (CQRINOrmelElement* control = FindControl(entry.symbol, entry.controlName))
-        controlMap.Add(entry.controlName, control);
-  }
-  return controlMap;
-}
-
-Kernel::Vorel::CQRINIsr CQRINOrmelVrlPTimer::GetIsr() const {
-  for (const Kernel::Vorel::CQRINIsr& isr : isrs)
-    if (isr.id == kIsrId) return isr;
-  return Kernel::Vorel::CQRINIsr();
-}
+Kernel::Vorel::CQRINIsr CQRINOrmelVrlPTimer::GetIsr() const { return FindIsr(kIsrId); }
 
 }  // namespace ORMEL

@@ -1,9 +1,9 @@
 // The library's own resources (language 1041): strings, icon, page images and
 // the version block. The pages' dialogs join them with the pages.
+#include "../../common/resources/plugin_images.h"
 #include "../resource_ids.h"
 #include "cpubase/settings_messages.h"
 #include "page_dialog_tables.h"
-#include "plugin_images.h"
 #include "win/version.h"
 #include "win/windows.h"
 
@@ -31,12 +31,14 @@ const PelkStringResource kStrings[] = {
     {kGenerateRefusedStringId, kGenerateRefusedText},
 };
 
-constexpr auto kIconPixels = tz2100_images::MakeIcon();
-constexpr auto kStripPixels = tz2100_images::MakeStrip();
+// The icon: the mark near the top left corner, a grey body.
+constexpr chip_images::IconLook kIconLook{5, 0x30};
+constexpr auto kIconPixels = chip_images::MakeIcon(kIconLook);
+constexpr auto kStripPixels = chip_images::MakeStrip();
 
 const PelkImageResource kImages[] = {
     {IDI_PLUGIN, PELK_RESOURCE_ICON, 16, 16, 32, kIconPixels.data()},
-    {IDB_PLUGIN, PELK_RESOURCE_BITMAP, tz2100_images::kStripWidth, 16, 24, kStripPixels.data()},
+    {IDB_PLUGIN, PELK_RESOURCE_BITMAP, chip_images::kStripWidth, 16, 24, kStripPixels.data()},
 };
 
 const PelkResourceTable kTable{

@@ -1,11 +1,12 @@
-// The library's icon (16x16, 32 bits per pixel) and its strip of seventeen
-// 16x16 page images (272x16, 24 bits per pixel), drawn at compile time.
+// A chip library's icon (16x16, 32 bits per pixel) and its strip of
+// seventeen 16x16 page images (272x16, 24 bits per pixel), drawn at compile
+// time. Each library gives its icon its own look.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace tz2000_images {
+namespace chip_images {
 
 constexpr int kTile = 16;
 constexpr int kImageCount = 17;
@@ -52,21 +53,27 @@ constexpr std::array<uint8_t, kStripWidth * kTile * 3> MakeStrip() {
   return pixels;
 }
 
-// A chip: a dark blue square with pins on every side and its mark in the
-// lower right corner, opaque, on a clear ground.
-constexpr std::array<uint8_t, kTile * kTile * 4> MakeIcon() {
+// How one library's icon differs: where its 2x2 mark sits on the chip's
+// body (its top left corner, on both axes) and the blue of the body.
+struct IconLook {
+  int markAt;
+  uint8_t bodyBlue;
+};
+
+// A chip: a dark square with pins on every side and a light mark, opaque, on
+// a clear ground.
+constexpr std::array<uint8_t, kTile * kTile * 4> MakeIcon(const IconLook& look) {
   std::array<uint8_t, kTile * kTile * 4> pixels{};
   for (int y = 0; y < kTile; ++y) {
     for (int x = 0; x < kTile; ++x) {
       const bool body = x >= 3 && x <= 12 && y >= 3 && y <= 12;
       const bool pin = ((x >= 4 && x <= 11 && x % 2 == 0) && (y <= 2 || y >= 13)) ||
                        ((y >= 4 && y <= 11 && y % 2 == 0) && (x <= 2 || x >= 13));
-      const bool mark = x >= 9 && x <= 10 && y >= 9 && y <= 10;
+      const bool mark = x >= look.markAt && x <= look.markAt + 1 && y >= look.markAt && y <= look.markAt + 1;
       const int at = (y * kTile + x) * 4;
       if (body) {
-        const uint8_t v = mark ? 0xE0 : 0x30;
-        pixels[at] = mark ? v : 0x60;
-        pixels[at + 1] = v;
+        pixels[at] = mark ? 0xE0 : look.bodyBlue;
+        pixels[at + 1] = mark ? 0xE0 : 0x30;
         pixels[at + 2] = mark ? 0xE0 : 0x40;
         pixels[at + 3] = 0xFF;
       } else if (pin) {
@@ -80,4 +87,4 @@ constexpr std::array<uint8_t, kTile * kTile * 4> MakeIcon() {
   return pixels;
 }
 
-}  // namespace tz2000_images
+}  // namespace chip_images
