@@ -167,6 +167,34 @@ TEST_F(CorePageException, APastedNameIsStoredWithoutTheWhiteSpaceAroundIt) {
   EXPECT_EQ(hostHandlers.at({0, 1}), "undef_entry");
 }
 
+TEST_F(CorePageException, AHostsNameWithBlanksIsTakenAsItIsAndTrimmedWhenTheTabIsLeft) {
+  hostHandlers[{0, 2}] = "  svc_entry\t ";
+  CCortexARView* view = ShownCorePage(0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Core(0).exceptions[1].hdr, "  svc_entry\t ");
+  EXPECT_EQ(RowsOf(Tab(view).GetList())[1][2], "  svc_entry\t ");
+  Forget();
+  ASSERT_TRUE(user.SwitchTab(view->GetSheet()->GetSafeHwnd(), 1)) << user.Error();
+  EXPECT_EQ(Core(0).exceptions[1].hdr, "svc_entry");
+  EXPECT_EQ(ExceptionMessages(), Declaration(0, {{1, ""}, {2, "svc_entry"}, {3, ""}, {4, "dabt_entry"}}));
+}
+
+TEST_F(CorePageException, ARecordWithoutARowKeepsItsNameWhenTheTabIsLeft) {
+  CCortexARView* view = ShownCorePage(0);
+  ASSERT_NE(view, nullptr);
+  // The core gains a record after the rows were made (a later load).
+  Kernel::Vorel::CQRINExc extra = Core(0).exceptions[0];
+  extra.no = 5;
+  extra.hdr = "extra_entry";
+  Core(0).exceptions.push_back(extra);
+  Forget();
+  ASSERT_TRUE(user.SwitchTab(view->GetSheet()->GetSafeHwnd(), 1)) << user.Error();
+  EXPECT_EQ(Core(0).exceptions[4].hdr, "extra_entry");
+  EXPECT_EQ(Core(0).exceptions[1].hdr, "svc_entry");
+  EXPECT_EQ(ExceptionMessages(),
+            Declaration(0, {{1, ""}, {2, "svc_entry"}, {3, ""}, {4, "dabt_entry"}, {5, "extra_entry"}}));
+}
+
 TEST_F(CorePageException, AClearedNameIsWithdrawnAndNotDeclaredAgain) {
   CCortexARView* view = ShownCorePage(0);
   ASSERT_NE(view, nullptr);
