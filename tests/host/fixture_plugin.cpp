@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/null_plugin.h"
 #include "afx/controls.h"
 #include "framework/host_queries.h"
 #include "framework/plugin_entry.h"
@@ -18,7 +19,7 @@ namespace {
 using Kernel::Vorel::CQRINExc;
 using Kernel::Vorel::CQRINIsr;
 
-class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
+class FixturePlugin : public pelktest::NullPlugin, public CQRINpApp {
  public:
   int Start(const QRINpStartInfo* start, const QRINpChipNames* chip, const char*) override {
     m_hostWindow = start->hostWindow;
@@ -40,8 +41,6 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
   }
   int GetIconResourceId() override { return 1000; }
   int GetBitmapResourceId() override { return 1001; }
-  HICON LoadPluginIcon() override { return nullptr; }
-  HBITMAP LoadPluginBitmap() override { return nullptr; }
 
   int Command(unsigned code, unsigned argument, void* data) override {
     switch (code) {
@@ -107,7 +106,6 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
         return 0;
     }
   }
-  void AuxNotify(uint32_t) override {}
 
   int OpenProject(const char* path) override {
     if (path && std::strstr(path, "refuse")) return -1;
@@ -161,10 +159,8 @@ class FixturePlugin : public CQRINpCpuPlugin, public CQRINpApp {
     }
     return 0;
   }
-  int AuxStep(uint32_t) override { return 0; }
   bool Check() override { return HostInteger("FIXTURE_CHECK") != 0; }
   bool AuxCheck(uint32_t) override { return true; }
-  int AuxQuery(uint32_t, uint32_t) override { return 0; }
 
  private:
   void Log(int32_t kind, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/null_plugin.h"
 #include "framework/plugin_entry.h"
 
 namespace scripttest {
@@ -61,7 +62,7 @@ class AnsweringDocument : public CQRINpDocument {
   std::vector<Query> queries;
 };
 
-class AnsweringPlugin : public CQRINpCpuPlugin, public CQRINpApp {
+class AnsweringPlugin : public pelktest::NullPlugin, public CQRINpApp {
  public:
   AnsweringPlugin() {
     m_document = &document;
@@ -71,26 +72,6 @@ class AnsweringPlugin : public CQRINpCpuPlugin, public CQRINpApp {
   ~AnsweringPlugin() override { thePlugin = m_previous; }
   AnsweringPlugin(const AnsweringPlugin&) = delete;
   AnsweringPlugin& operator=(const AnsweringPlugin&) = delete;
-
-  int Start(const QRINpStartInfo*, const QRINpChipNames*, const char*) override { return 0; }
-  void Finish() override {}
-  int GetApiVersion() override { return 0; }
-  void GetPluginInfo(QRINpPluginInfo*) override {}
-  int GetIconResourceId() override { return 0; }
-  int GetBitmapResourceId() override { return 0; }
-  HICON LoadPluginIcon() override { return nullptr; }
-  HBITMAP LoadPluginBitmap() override { return nullptr; }
-  int Command(unsigned, unsigned, void*) override { return 0; }
-  void AuxNotify(uint32_t) override {}
-  int OpenProject(const char*) override { return 0; }
-  int OpenProjectWithChip(const char*) override { return 0; }
-  int NewProject(uint32_t) override { return 0; }
-  int SaveProject(const char*) override { return 0; }
-  int Generate(const char*) override { return 0; }
-  int AuxStep(uint32_t) override { return 0; }
-  bool Check() override { return false; }
-  bool AuxCheck(uint32_t) override { return false; }
-  int AuxQuery(uint32_t, uint32_t) override { return 0; }
 
   AnsweringDocument document;
 

@@ -1,19 +1,26 @@
 // A folder of its own for each test, removed afterwards.
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace pelktest {
 
 class TempDir {
  public:
+  // Throws when the folder cannot be made: a test must not go on writing
+  // into (or removing) a folder that is not its own.
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelk-test-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    m_path = made ? made : "";
+    if (!::mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot make a temporary folder from " + pattern + ": " +
+                               std::strerror(errno));
+    m_path = pattern;
   }
   ~TempDir() {
     std::error_code ignored;
@@ -38,6 +45,7 @@ class TempDir {
   std::string m_path;
 };
 
+// The whole file, or "" when it cannot be read.
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

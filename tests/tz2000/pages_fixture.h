@@ -1,26 +1,13 @@
-// The TZ2000 plug-in object in this process with its pages built in the
-// recording host frame. The library's dialogs (and the captions the pages
-// load) serve as this process's resources. Every kernel-object message the
-// host receives is kept as one line: "add|remove|update KIND NAME LEVEL".
+// The TZ2000 plug-in object in this process with its pages built.
 #pragma once
 
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "framework/gui/form_manager.h"
-#include "model/kernel/isr.h"
+#include "../support/pages_fixture_base.h"
 #include "plugin_fixture.h"
 #include "resource_ids.h"
 #include "resources/page_dialog_tables.h"
-#include "testing/user_driver.h"
-#include "win/resources.h"
 
-class Tz2000PagesTest : public Tz2000PluginTest {
- protected:
-  void SetUp() override {
+struct Tz2000Pages {
+  static const PelkResourceTable& Resources() {
     static const PelkStringResource kStrings[] = {
         {IDS_CORE_CAPTION, "Cortex-A%d"},         {IDS_UART_CAPTION, "UART"},
         {IDS_INTC_CAPTION, "割込みコントローラ"}, {IDS_TIMER_CAPTION, "周期タイマ"},
@@ -28,107 +15,8 @@ class Tz2000PagesTest : public Tz2000PluginTest {
         {IDS_EXC_COLUMN_HANDLER, "起動番地"}};
     static const PelkResourceTable kTable{
         kTz2000PageDialogs, kTz2000PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
-    PelkRegisterModuleResources(GetPluginModuleHandle(), &kTable);
-    // What loading the library would begin.
-    AfxInitExtensionModule(GetPluginExtensionModule(), GetPluginModuleHandle());
-    Tz2000PluginTest::SetUp();
-    host.onMessage = [this](const pelkhost::HostMessage& message) { Record(message); };
-  }
-
-  void TearDown() override {
-    ::SetFocus(nullptr);
-    host.onMessage = nullptr;
-    Tz2000PluginTest::TearDown();
-  }
-
-  // A new project on the sample settings: the pages are built.
-  void NewProject() {
-    ASSERT_EQ(plugin->NewProject(0), 0);
-    events.clear();
-  }
-
-  using Edits = std::vector<std::pair<std::string, std::string>>;
-
-  // The sample settings with each (from, to) replaced once, then the pages.
-  void BuildWithSample(const Edits& edits) {
-    std::string settings = ReadFile(config + "/Vorel/Cpu/TZ2000/TZ2000.ormel.xml");
-    ASSERT_TRUE(ApplyEdits(settings, edits));
-    BuildWith(settings);
-  }
-
-  static bool ApplyEdits(std::string& text, const Edits& edits) {
-    for (const auto& edit : edits) {
-      const size_t at = text.find(edit.first);
-      if (at == std::string::npos) {
-        ADD_FAILURE() << "not found: " << edit.first;
-        return false;
-      }
-      text.replace(at, edit.first.size(), edit.second);
-    }
-    return true;
-  }
-
-  // The settings text, then the pages.
-  void BuildWith(const std::string& settings) {
-    Document().Reset();
-    ASSERT_TRUE(Document().LoadSettingsFile(folder.Write("TZ2000.ormel.xml", settings).c_str()));
-    ASSERT_TRUE(plugin->BuildPages());
-    events.clear();
-  }
-
-  GUI::CQRINpFormManager& Manager() { return plugin->GetFormManager(); }
-
-  // The first listed page of that class.
-  template <typename View>
-  View* FindPage(int skip = 0) {
-    for (const QRINpFormEntry& entry : Manager().GetEntries()) {
-      auto* view = dynamic_cast<View*>(entry.view);
-      if (view && skip-- == 0) return view;
-    }
-    return nullptr;
-  }
-  int IndexOf(const CWnd* view) {
-    const auto& entries = Manager().GetEntries();
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].view == view) return static_cast<int>(i);
-    return -1;
-  }
-  // Shows the page as the host does and forgets the messages so far.
-  void Show(const CWnd* view) { Manager().ShowForm(static_cast<unsigned>(IndexOf(view))); }
-  int Apply() { return plugin->Command(QRINP_CMD_APPLY_FORM, 0, nullptr); }
-
-  static HWND Item(const CWnd* parent, int id) { return ::GetDlgItem(parent->GetSafeHwnd(), id); }
-  static std::string Text(HWND window) {
-    char text[256] = "";
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-  }
-  static bool Enabled(HWND window) { return ::IsWindowEnabled(window) != FALSE; }
-  static int Selection(HWND combo) { return static_cast<int>(::SendMessageA(combo, CB_GETCURSEL, 0, 0)); }
-  static bool Checked(HWND button) { return ::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::vector<std::string> events;
-  PelkUser user;
-
- private:
-  void Record(const pelkhost::HostMessage& message) {
-    const char* verb = message.code == QRINP_MSG_ADD_OBJECT      ? "add"
-                       : message.code == QRINP_MSG_REMOVE_OBJECT ? "remove"
-                       : message.code == QRINP_MSG_UPDATE_OBJECT ? "update"
-                                                                 : nullptr;
-    if (!verb || !message.objectRecord) return;
-    const auto* record = static_cast<const Kernel::CQRINKernelObjBase*>(message.objectRecord);
-    std::string line =
-        std::string(verb) + " " + pelkhost::KindName(message.objectKind) + " " + record->name.str();
-    if (message.objectKind == QRINP_KOBJ_ISR)
-      line += " " + std::to_string(static_cast<const Kernel::Vorel::CQRINIsr*>(record)->imask);
-    events.push_back(line);
+    return kTable;
   }
 };
+
+using Tz2000PagesTest = pelktest::ChipPagesTest<Tz2000Chip, Tz2000Pages>;

@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/temp_dir.h"
+#include "../support/tree_helpers.h"
 #include "host/plugin_host.h"
 #include "pages/ptimer_page_ids.h"
-#include "temp_files.h"
 #include "testing/user_driver.h"
-#include "tree_helpers.h"
+
+using pelktest::ReadFile;
+using pelktest::TreeFromXml;
 
 namespace {
 
@@ -60,7 +63,7 @@ class Tz2000PagesThroughHost : public ::testing::Test {
 
   pelkhost::PluginHost host;
   PelkUser user;
-  TempFolder folder;
+  pelktest::TempDir folder;
 };
 
 }  // namespace
@@ -76,10 +79,7 @@ TEST_F(Tz2000PagesThroughHost, ATypedTimerLevelIsSavedAndDeclared) {
   const std::string path = folder.Write(
       "p.pkx", "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'/></PelkProject>\n");
   ASSERT_EQ(host.Api().SaveProject(path.c_str()), 1);
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(TreeFromXml(text.str()).get<int>("PelkProject.CPU.Timer.CFG_TIM_IPL"), 112);
+  EXPECT_EQ(TreeFromXml(ReadFile(path)).get<int>("PelkProject.CPU.Timer.CFG_TIM_IPL"), 112);
 }
 
 TEST_F(Tz2000PagesThroughHost, AnEnglishHostGetsTheSatellitesDialogs) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "temp_files.h"
+#include "../support/temp_dir.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int RunCommand(const std::string& command, std::string& output) {
 }  // namespace
 
 TEST(Tz2000PelkHost, NewSaveBothFlavoursCheckAndGenerate) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   const std::string command = "cd '" + folder.path() + "' && '" + kTree + "/bin/pelk-host' --plugin '" +
                               kTree +
                               "/plugins/PelkVrlCpuTZ2000.so' new save X.pkx save X.xml check generate OUT";

@@ -3,20 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/tree_helpers.h"
 #include "plugin_fixture.h"
-#include "tree_helpers.h"
+
+using pelktest::TreeFromXml;
 
 namespace {
 
 const char* const kHostProject =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'/></PelkProject>";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> ChildTags(const tz2k::Tree& node) {
   std::vector<std::string> tags;

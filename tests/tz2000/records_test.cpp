@@ -3,9 +3,11 @@
 
 #include <limits>
 
+#include "../support/tree_helpers.h"
 #include "ptimer_record.h"
-#include "tree_helpers.h"
 #include "uart_record.h"
+
+using pelktest::TreeFromXml;
 
 namespace {
 

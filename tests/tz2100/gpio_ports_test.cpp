@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "tree_helpers.h"
+#include "../support/tree_helpers.h"
+
+using pelktest::TreeFromXml;
 
 TEST(GpioPorts, DefaultsAreNoneDescriptorsAndZeroBytes) {
   CGPIOPortSet set;

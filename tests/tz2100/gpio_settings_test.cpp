@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_files.h"
+#include "../support/sample_tree.h"
+#include "../support/temp_dir.h"
+
+using pelktest::SampleDataPath;
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST(GpioSettings, PortsPinsAndFunctionListsOfTheSampleFile) {
 }
 
 TEST(GpioSettings, DuplicatePinKeepsPositionsSoFunctionListsFollowThem) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   const std::string path = folder.Write(
       "gpio.xml",
       GpioFile("<Category name='GPIO0_1'>"
@@ -94,7 +97,7 @@ TEST(GpioSettings, SupselAndResetForms) {
                {"supsel='0x110' reset='0x1FF'", 0x10, 0xFF},
                {"supsel=' 17' reset='3x'", 17, 3}};
   for (const Case& c : cases) {
-    TempFolder folder;
+    pelktest::TempDir folder;
     const std::string path =
         folder.Write("gpio.xml", GpioFile(std::string("<Category name='GPIO1_2'><Pin symbol='CFG_P_0' ") +
                                           c.attributes + "/></Category>"));
@@ -117,7 +120,7 @@ TEST(GpioSettings, FilesThatYieldNoPort) {
       "<Category name='GPIO4_1'/><Category name='GPIO0_10'/></Configurations></Settings>",
   };
   for (const char* body : bodies) {
-    TempFolder folder;
+    pelktest::TempDir folder;
     CGPIOSettings settings;
     EXPECT_TRUE(settings.LoadFile(folder.Write("gpio.xml", body).c_str())) << body;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(settings.GetPort(i), nullptr) << body;
@@ -125,7 +128,7 @@ TEST(GpioSettings, FilesThatYieldNoPort) {
 }
 
 TEST(GpioSettings, ReadingStopsAtANamelessCategoryKeepingWhatCameBefore) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(
       folder.Write("gpio.xml", GpioFile("<Category name='GPIO0_1'/><Category/><Category name='GPIO0_2'/>"))
@@ -135,7 +138,7 @@ TEST(GpioSettings, ReadingStopsAtANamelessCategoryKeepingWhatCameBefore) {
 }
 
 TEST(GpioSettings, SecondLoadReplacesAndAFailedLoadKeeps) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(
       folder
@@ -154,7 +157,7 @@ TEST(GpioSettings, SecondLoadReplacesAndAFailedLoadKeeps) {
 }
 
 TEST(GpioSettings, RegisterChoiceMayBeAParameterAndADisabledFunctionListShows) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   CGPIOSettings settings;
   ASSERT_TRUE(settings.LoadFile(
       folder

@@ -8,9 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/temp_dir.h"
+#include "../support/tree_helpers.h"
 #include "host/plugin_host.h"
-#include "temp_files.h"
-#include "tree_helpers.h"
+
+using pelktest::ReadFile;
+using pelktest::TreeFromXml;
+using pelktest::XmlFromTree;
 
 namespace {
 
@@ -18,13 +22,6 @@ const std::string kTree = PELK_TREE_DIR;
 const char* const kHostProject =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
     "</PelkProject>\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool Exists(const std::string& path) {
   struct stat info;
@@ -73,7 +70,7 @@ class Tz2100MainJob : public ::testing::Test {
   }
 
   pelkhost::PluginHost host;
-  TempFolder folder;
+  pelktest::TempDir folder;
 };
 
 }  // namespace
@@ -216,7 +213,7 @@ TEST_F(Tz2100MainJob, EveryKeyAnswersThroughTheHostCommand) {
 }
 
 TEST(Tz2100Language, EnglishHostGetsTheSatellitesTextsAndStyleSheet) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   pelkhost::PluginHost host;
   std::string error;
   ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2100.so", error)) << error;

@@ -6,26 +6,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/temp_dir.h"
+#include "../support/tree_helpers.h"
 #include "host/cli.h"
 #include "host/plugin_host.h"
 #include "pages/page_ids.h"
 #include "pages/timer_gpio_page_ids.h"
-#include "temp_files.h"
 #include "testing/user_driver.h"
-#include "tree_helpers.h"
+
+using pelktest::ReadFile;
+using pelktest::TreeFromXml;
+using pelktest::XmlFromTree;
 
 namespace {
 
 const std::string kTree = PELK_TREE_DIR;
 const char* const kHostProject =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'/></PelkProject>\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -86,7 +83,7 @@ class PagesThroughHost : public ::testing::Test {
 
   pelkhost::PluginHost host;
   PelkUser user;
-  TempFolder folder;
+  pelktest::TempDir folder;
 };
 
 TEST_F(PagesThroughHost, EditsReachTheHostsObjectsAndTheSavedProject) {
@@ -158,7 +155,7 @@ CliResult PelkHost(std::vector<std::string> args) {
 }
 
 TEST(PagesThroughPelkHost, ListsShowsAndAppliesThePages) {
-  TempFolder folder;
+  pelktest::TempDir folder;
   const std::string project = folder.Write("p.pkx", kHostProject);
   const CliResult r =
       PelkHost({"new", "pages", "show", "3", "dump", "3", "apply", "objects", "save", project});

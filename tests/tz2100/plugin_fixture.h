@@ -1,108 +1,21 @@
-// The TZ2100 plug-in object in this process, started on the sample data with
-// a recording host frame; fixture settings and project files go into a
-// temporary folder.
+// The TZ2100 plug-in object in this process, started on the sample data.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "afx/afxdll.h"
-#include "framework/module_resource.h"
-#include "framework/plugin_entry.h"
-#include "host/plugin_host.h"
-#include "model/kernel/kernel_obj_base.h"
-#include "model/ormel/mpcore.h"
+#include "../support/plugin_fixture_base.h"
 #include "plugin_tz2100.h"
-#include "temp_files.h"
 #include "tz2k_configs.h"
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
-class Tz2100PluginTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    plugin = new CPelkVrlCpuTZ2100;
-    thePlugin = theCurrentPlugin = plugin;
-    const std::string tree = PELK_TREE_DIR;
-    root = tree;
-    config = tree + "/cfg";
-    QRINpStartInfo start{host.Frame(), language, root.c_str(), config.c_str()};
-    QRINpChipNames names{"Pelk", chipName.c_str(), target.c_str()};
-    plugin->Start(&start, &names, (config + "/Vorel/PelkVrlCpuTZ2100.xml").c_str());
-    host.ClearMessages();
-  }
-
-  void TearDown() override {
-    if (thePlugin) thePlugin->Finish();
-    thePlugin = theCurrentPlugin = nullptr;
-    // What unloading the library would end.
-    AfxTermExtensionModule(GetPluginExtensionModule(), TRUE);
-  }
-
-  CTZ2kDocument& Document() { return *dynamic_cast<CTZ2kDocument*>(plugin->m_document); }
-  CTZ2kSettings& Settings() { return *Document().GetTZ2kSettings(); }
-  CTZ2kConfigs& Configs() { return *Document().GetTZ2kConfigs(); }
-
-  // Loads a settings file given as text (and the GPIO file beside it, when
-  // named) into the document.
-  bool LoadSettingsText(const std::string& xml, const std::string& gpioXml = std::string()) {
-    if (!gpioXml.empty()) folder.Write("gpio.xml", gpioXml);
-    // As every open or new project does.
-    Document().Reset();
-    return Document().LoadSettingsFile(folder.Write("settings.xml", xml).c_str());
-  }
-  bool LoadSampleSettings() {
-    Document().Reset();
-    return Document().LoadSettingsFile((config + "/Vorel/Cpu/TZ2100/TZ2100.ormel.xml").c_str());
-  }
-
-  int QueryInt(const char* key, int index = 0, const void* requester = nullptr) {
-    int32_t value = -12345;
-    lastAnswer = Document().GetParam(key, QRINP_PARAM_INT, index, 0, &value, requester);
-    return value;
-  }
-  std::string QueryText(const char* key, int index = 0) {
-    char buffer[256] = "<untouched>";
-    lastAnswer = Document().GetParam(key, QRINP_PARAM_STR, index, 0, buffer, nullptr);
-    return buffer;
-  }
-
-  // The log records a callback receives.
-  static std::vector<QRINpLogRecord>& Records() {
-    static std::vector<QRINpLogRecord> records;
-    return records;
-  }
-  static std::vector<std::string>& Texts() {
-    static std::vector<std::string> texts;
-    return texts;
-  }
-  static void Collect(const QRINpLogRecord* record) {
-    Records().push_back(*record);
-    Texts().push_back(record->text ? record->text : "");
-  }
-  static void ClearCollected() {
-    Records().clear();
-    Texts().clear();
-  }
-
-  std::string chipName = "TZ2100";
-  std::string target = "EVB";
-  uint16_t language = 1041;
-  pelkhost::PluginHost host;
-  CPelkVrlCpuTZ2100* plugin = nullptr;
-  std::string root;
-  std::string config;
-  TempFolder folder;
-  int lastAnswer = 0;
+struct Tz2100Chip {
+  using Plugin = CPelkVrlCpuTZ2100;
+  using Document = CTZ2kDocument;
+  using Settings = CTZ2kSettings;
+  using Configs = CTZ2kConfigs;
+  static constexpr const char* kName = "TZ2100";
+  static constexpr const char* kGpioSettings = "TZ2100_gpio.ormel.xml";
 };
 
-// A settings file with the given chips and Configurations content and the
-// given SourceGeneration content.
-inline std::string SettingsXml(const std::string& chips, const std::string& configurations,
-                               const std::string& generation = "<Common/>") {
-  return "<?xml version='1.0' encoding='utf-8'?><Settings><Identity fileversion='1'/><chips>" + chips +
-         "</chips><Configurations>" + configurations + "</Configurations><SourceGeneration>" + generation +
-         "</SourceGeneration></Settings>";
-}
+using Tz2100PluginTest = pelktest::ChipPluginTest<Tz2100Chip>;
+using pelktest::ReadFile;
+using pelktest::SettingsXml;

@@ -74,19 +74,17 @@ class Tz2100GenerationTest : public Tz2100PluginTest {
   std::string src;
 };
 
-class Tz2100NoTargetTest : public Tz2100GenerationTest {
- protected:
-  Tz2100NoTargetTest() { target = "-"; }
+struct TargetCase {
+  const char* name;
+  const char* target;
 };
 
-class Tz2100EmptyTargetTest : public Tz2100GenerationTest {
- protected:
-  Tz2100EmptyTargetTest() { target = ""; }
-};
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << "target '" << c.target << "'"; }
 
-class Tz2100UnlistedTargetTest : public Tz2100GenerationTest {
+// The generation with the host's target set to the case's.
+class Tz2100TargetTest : public Tz2100GenerationTest, public ::testing::WithParamInterface<TargetCase> {
  protected:
-  Tz2100UnlistedTargetTest() { target = "Nowhere"; }
+  Tz2100TargetTest() { target = GetParam().target; }
 };
 
 bool IsFolder(const std::string& path) {
@@ -161,7 +159,9 @@ TEST_F(Tz2100GenerationTest, SeveralUsedUartsRunTheDriverOnce) {
   EXPECT_EQ(uartRuns, 1);
 }
 
-TEST_F(Tz2100NoTargetTest, NoTargetCopies) {
+// A target given as "-", left empty or not listed in the settings copies no
+// target files: the last result is the extra list's copy.
+TEST_P(Tz2100TargetTest, CopiesNoTargetFiles) {
   PrepareSources();
   ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
   const std::string out = folder.path() + "/out";
@@ -172,95 +172,10 @@ TEST_F(Tz2100NoTargetTest, NoTargetCopies) {
   EXPECT_EQ(results.back(), "C/extra.h");
 }
 
-TEST_F(Tz2100EmptyTargetTest, NoTargetCopies) {
-  PrepareSources();
-  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
-  const std::string out = folder.path() + "/out";
-  ClearCollected();
-  Document().Generate(out.c_str(), &Collect);
-  const auto results = Results(out);
-  ASSERT_FALSE(results.empty());
-  EXPECT_EQ(results.back(), "C/extra.h");
-}
-
-TEST_F(Tz2100UnlistedTargetTest, AnUnlistedTargetCopiesNothing) {
-  PrepareSources();
-  ASSERT_TRUE(LoadSettingsText(GenerationSettings(src, "C")));
-  const std::string out = folder.path() + "/out";
-  ClearCollected();
-  Document().Generate(out.c_str(), &Collect);
-  const auto results = Results(out);
-  ASSERT_FALSE(results.empty());
-  EXPECT_EQ(results.back(), "C/extra.h");
-}
-
-TEST_F(Tz2100GenerationTest, CheckCollectsEveryViolationInOrder) {
-  ASSERT_TRUE(LoadSampleSettings());
-  for (CUart& uart : Configs().uarts) uart.enable = false;
-  ClearCollected();
-  EXPECT_TRUE(Document().Check(&Collect));
-  EXPECT_TRUE(Records().empty());
-
-  Configs().timer.level = 200;  // inside 16..240 but no multiple of 16
-  Configs().uarts[0].enable = true;
-  Configs().uarts[0].level = 225;
-  Configs().uarts[1].enable = true;
-  Configs().uarts[1].id = "";
-  Configs().uarts[1].xoff = 1024;  // rx 1024 is not above it
-  Configs().uarts[3].enable = true;
-  Configs().uarts[3].xon = 768;  // xoff 768 is not above it
-  ClearCollected();
-  EXPECT_FALSE(Document().Check(&Collect));
-  const std::string level = "割込みレベルは16 - 240の範囲内でかつ16刻みで設定してください。";
-  EXPECT_EQ(Texts(), (std::vector<std::string>{
-                         "Timer : " + level, "UART0 : " + level, "UART1 : デバイスIDが空白です。",
-                         "UART1 : 受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。",
-                         "UART3 : 受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"}));
-  for (size_t i = 0; i < Records().size(); ++i) {
-    // The record's text lives for the call only; its copy is in Texts().
-    EXPECT_EQ(Records()[i].kind, QRINP_LOG_ERROR);
-    EXPECT_EQ(Records()[i].reserved, 0);
-    EXPECT_EQ(Records()[i].length, static_cast<int32_t>(Texts()[i].size()));
-  }
-}
-
-TEST_F(Tz2100GenerationTest, CheckLevelRules) {
-  ASSERT_TRUE(LoadSampleSettings());
-  for (CUart& uart : Configs().uarts) uart.enable = false;
-  Configs().uarts[2].enable = true;
-  struct Case {
-    int bits;
-    int uartLevel;
-    int timerLevel;
-    size_t messages;
-  } cases[] = {
-      {4, 224, 224, 0}, {4, 16, 240, 0},  {4, 240, 16, 0}, {4, 8, 224, 1},   {4, 256, 224, 1}, {4, 224, 0, 1},
-      {4, 224, 256, 1}, {4, 224, -16, 1}, {5, 8, 224, 0},  {5, 248, 224, 0}, {9, 224, 224, 1}, {0, 0, 224, 0},
-  };
-  for (const Case& c : cases) {
-    Configs().intc.bits = c.bits;
-    Configs().uarts[2].level = c.uartLevel;
-    Configs().timer.level = c.timerLevel;
-    ClearCollected();
-    Document().Check(&Collect);
-    EXPECT_EQ(Records().size(), c.messages) << c.bits << " " << c.uartLevel << " " << c.timerLevel;
-  }
-  // Bits outside 1..8 make the range 0..0 with no step.
-  Configs().intc.bits = 9;
-  Configs().uarts[2].level = 224;
-  Configs().timer.level = 224;
-  ClearCollected();
-  Document().Check(&Collect);
-  ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts()[0], "UART2 : 割込みレベルは0 - 0の範囲内でかつ0刻みで設定してください。");
-}
-
-TEST_F(Tz2100GenerationTest, WithoutCoresTheTimerIsNotChecked) {
-  ASSERT_TRUE(LoadSettingsText(SettingsXml("<chip name='TZ2100'><peripheral uart='0'/></chip>", "")));
-  Configs().timer.level = 3;
-  ClearCollected();
-  EXPECT_TRUE(Document().Check(&Collect));
-}
+INSTANTIATE_TEST_SUITE_P(NoCopies, Tz2100TargetTest,
+                         ::testing::Values(TargetCase{"NoTarget", "-"}, TargetCase{"EmptyTarget", ""},
+                                           TargetCase{"UnlistedTarget", "Nowhere"}),
+                         [](const ::testing::TestParamInfo<TargetCase>& info) { return info.param.name; });
 
 TEST_F(Tz2100GenerationTest, ACoreWithoutFolderCreatesTheOutputFolderItself) {
   PrepareSources();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../support/tree_helpers.h"
 #include "intc_record.h"
 #include "timer_record.h"
-#include "tree_helpers.h"
 #include "uart_record.h"
+
+using pelktest::TreeFromXml;
+using pelktest::XmlFromTree;
 
 namespace {
 

@@ -2,21 +2,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/tree_helpers.h"
 #include "plugin_fixture.h"
-#include "tree_helpers.h"
+
+using pelktest::TreeFromXml;
+using pelktest::XmlFromTree;
 
 namespace {
 
 const char* const kHostProject =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
     "</PelkProject>";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The CPU element of a project file, as XML text.
 std::string CpuPart(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace pelktest {
+
 inline boost::property_tree::ptree TreeFromXml(const std::string& xml) {
   std::istringstream in(xml);
   boost::property_tree::ptree tree;
@@ -18,3 +20,5 @@ inline std::string XmlFromTree(const boost::property_tree::ptree& tree) {
   boost::property_tree::write_xml(out, tree);
   return out.str();
 }
+
+}  // namespace pelktest
