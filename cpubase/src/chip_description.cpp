@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/tinyxml_error.h"
+#include "framework/tinyxml_file.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ void ReadChipDescriptionRoot(const TiXmlElement* root, ChipDescription& out) {
 
 bool LoadChipDescription(CString& error, const char* path, ChipDescription& out) {
   TiXmlDocument doc(path ? path : "");
-  if (!doc.LoadFile()) {
-    error = TinyXmlErrorText(doc, path);
-    return false;
-  }
+  if (!LoadTinyXmlFile(doc, path, error)) return false;
   out.chips.clear();
   try {
     // A document without any element lists no chips.

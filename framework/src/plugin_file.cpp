@@ -5,6 +5,7 @@
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
 #include "framework/tinyxml_error.h"
+#include "framework/tinyxml_file.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ bool CQRINpPluginFile::TakeEntry(const char* tag, const CString& text) {
 bool CQRINpPluginFile::Load(const char* path, CString& error) {
   m_path = ExpandPathMacros(path);
   TiXmlDocument doc(m_path.GetString());
-  if (!doc.LoadFile()) {
-    error = TinyXmlErrorText(doc, m_path);
-    return false;
-  }
+  if (!LoadTinyXmlFile(doc, m_path, error)) return false;
   try {
     const TiXmlElement* root = doc.RootElement();
     // A document without any element reads as a file with no entries.

@@ -3,8 +3,12 @@
 #include <tinyxml.h>
 
 CString TinyXmlErrorText(const TiXmlDocument& doc, const char* path) {
+  return FormatTinyXmlError(path, doc.ErrorRow(), doc.ErrorCol(), doc.ErrorDesc());
+}
+
+CString FormatTinyXmlError(const char* path, long row, long column, const char* message) {
   CString text;
-  text.Format("XMLException Error at file \"%s\", line %d, column %d\n   Message: %s", path ? path : "",
-              doc.ErrorRow(), doc.ErrorCol(), doc.ErrorDesc() ? doc.ErrorDesc() : "");
+  text.Format("XMLException Error at file \"%s\", line %ld, column %ld\n   Message: %s", path ? path : "",
+              row, column, message ? message : "");
   return text;
 }

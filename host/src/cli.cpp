@@ -3,17 +3,18 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "host/plugin_host.h"
 #include "testing/user_driver.h"
 #include "win/file_replace.h"
 #include "win/module.h"
+#include "win/untrusted_input.h"
 
 namespace pelkhost {
 
@@ -125,7 +126,9 @@ std::string PluginName(const std::string& path) {
 // "key=value" lines; blank lines and lines starting with "#" are skipped.
 std::map<std::string, std::string> ReadDefaultsFile(const std::string& path) {
   std::map<std::string, std::string> values;
-  std::ifstream in(path);
+  std::string content;
+  PelkReadRegularFile(path.c_str(), content);  // a folder or fifo reads as no defaults
+  std::istringstream in(content);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -351,7 +354,13 @@ class Session {
   void ReadHostPart(const std::string& project) {
     boost::property_tree::ptree tree;
     try {
-      boost::property_tree::read_xml(project, tree, boost::property_tree::xml_parser::trim_whitespace);
+      // Only a regular file nested within the readers' limit is parsed.
+      std::string content;
+      if (!PelkReadRegularFile(project.c_str(), content) ||
+          !PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, nullptr))
+        throw std::runtime_error("unreadable project");
+      std::istringstream stream(content);
+      boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
     } catch (const std::exception&) {
       // The plug-in reports an unreadable project itself.
       m_host.Objects().Clear();

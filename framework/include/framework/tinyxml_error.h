@@ -9,3 +9,6 @@ class TiXmlDocument;
 // TinyXML counts rows and columns from 1 and answers 0 for an error without a
 // place in the text (a file that cannot be opened), so both go as they are.
 CString TinyXmlErrorText(const TiXmlDocument& doc, const char* path);
+
+// The same text for an error the readers find themselves.
+CString FormatTinyXmlError(const char* path, long row, long column, const char* message);

@@ -1,0 +1,55 @@
+// Guards for reading files that nobody vouches for: data files, projects a
+// user hands over. Every reader of the system goes through them, so that a
+// folder, a fifo or a device where a file is expected, and a document nested
+// deep enough to exhaust a parser's stack, fail as an unreadable file does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "win/windows.h"
+
+// The deepest element nesting any reader accepts (the root element is level
+// 1). Real files nest fewer than ten levels. The XML parsers and the code that
+// walks their trees recurse once per level, and TinyXML takes time growing
+// with the square of the depth; 1000 levels stay far below both limits, also
+// under the sanitizers' larger stack frames.
+constexpr int kPelkMaxXmlDepth = 1000;
+
+// Reads the whole of a regular file into content. A folder, a fifo, a device
+// or a socket, like a missing or unreadable file, answers false with content
+// empty; nothing is opened that could block or act on being opened.
+PELK_PLATFORM_API bool PelkReadRegularFile(const char* path, std::string& content);
+
+// The parser whose reading of the markup the depth scan follows: where the
+// parsers differ from XML (TinyXML ends "<?pi ...>" at its first '>', the
+// property-tree parser counts DOCTYPE brackets without looking at quotes),
+// the scan reads the text as that parser will, so no input can lead the
+// parser deeper than the scan counted.
+enum class PelkXmlParser { kPropertyTree, kTinyXml };
+
+// Where a depth scan found the first element beyond kPelkMaxXmlDepth (1-based
+// line and column of its "<"). TinyXML lines follow its own line-end rule
+// ("\r\n" and "\r" are one line end each).
+struct PelkXmlDepthProblem {
+  unsigned long line = 0;
+  unsigned long column = 0;
+};
+
+// A linear pre-scan of the markup's element depth, run before the parser:
+// true when no element nests deeper than kPelkMaxXmlDepth; else false, with
+// the place of the first element beyond the limit in *problem (may be null).
+// Comments, CDATA sections, processing instructions, the DOCTYPE and quoted
+// attribute values are skipped as the parser skips them, so a well-formed
+// file within the limit is never refused.
+PELK_PLATFORM_API bool PelkXmlDepthWithinLimit(const std::string& text, PelkXmlParser parser,
+                                               PelkXmlDepthProblem* problem);
+
+// The message a reader puts into its usual error text for a refused depth.
+PELK_PLATFORM_API std::string PelkXmlDepthMessage();
+
+// The text TinyXML parses for a file's content: cut at the first zero byte,
+// "\r\n" and a lone "\r" turned into "\n" (as TinyXML does when it loads a
+// file). The depth scan for TinyXML reads this text, and handing TinyXML this
+// text keeps both on the same bytes.
+PELK_PLATFORM_API std::string PelkTinyXmlText(const std::string& content);

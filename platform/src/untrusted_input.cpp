@@ -1,0 +1,362 @@
+// Regular-file reading and the element-depth pre-scan that every reader runs
+// before its XML parser.
+#include "win/untrusted_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+bool PelkReadRegularFile(const char* path, std::string& content) {
+  content.clear();
+  if (!path || !*path) return false;
+  // The type is looked at before opening, so that a device is never opened;
+  // the opened descriptor is looked at again, since the path may have been
+  // replaced in between. O_NONBLOCK keeps a fifo swapped in from blocking.
+  struct stat before;
+  if (::stat(path, &before) != 0 || !S_ISREG(before.st_mode)) return false;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat opened;
+  bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  std::string data;
+  if (ok && opened.st_size > 0) data.reserve(static_cast<size_t>(opened.st_size));
+  char buffer[65536];
+  while (ok) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      data.append(buffer, static_cast<size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ok = false;
+    }
+  }
+  ::close(fd);
+  if (ok) content.swap(data);
+  return ok;
+}
+
+std::string PelkXmlDepthMessage() {
+  return "elements nested deeper than " + std::to_string(kPelkMaxXmlDepth) + " levels";
+}
+
+std::string PelkTinyXmlText(const std::string& content) {
+  std::string text;
+  text.reserve(content.size());
+  for (size_t i = 0; i < content.size() && content[i] != '\0'; ++i) {
+    if (content[i] == '\r') {
+      text += '\n';
+      if (i + 1 < content.size() && content[i + 1] == '\n') ++i;
+    } else {
+      text += content[i];
+    }
+  }
+  return text;
+}
+
+namespace {
+
+bool StartsWith(const std::string& text, size_t at, const char* prefix, bool ignoreCase = false) {
+  for (size_t k = 0; prefix[k]; ++k) {
+    if (at + k >= text.size()) return false;
+    char c = text[at + k];
+    if (ignoreCase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[k]) return false;
+  }
+  return true;
+}
+
+bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The property-tree parser's character classes.
+bool IsTreeSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsTreeElementNameChar(unsigned char c) {
+  return c != 0 && !IsTreeSpace(c) && c != '/' && c != '>' && c != '?';
+}
+bool IsTreeAttributeNameChar(unsigned char c) {
+  return c != 0 && !IsTreeSpace(c) && !std::strchr("/<>=?!", c);
+}
+
+// TinyXML's character classes: every byte from 127 up counts as a letter.
+bool IsTinySpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsTinyNameStart(unsigned char c) { return c >= 127 || IsAsciiLetter(c) || c == '_'; }
+bool IsTinyNameChar(unsigned char c) {
+  return c >= 127 || IsAsciiLetter(c) || IsAsciiDigit(c) || (c != 0 && std::strchr("_-.:", c));
+}
+// How many bytes TinyXML takes as one character once it reads UTF-8.
+size_t TinyUtf8Length(unsigned char c) {
+  if (c >= 0xC2 && c <= 0xDF) return 2;
+  if (c >= 0xE0 && c <= 0xEF) return 3;
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  return 1;
+}
+
+// One pass over the text. Where the parser would stop with an error, the scan
+// stops too (nothing after that point is ever parsed); where the parser
+// recurses into an element's content, the scan counts one level.
+class DepthScan {
+ public:
+  // utf8: read multibyte characters as TinyXML does in UTF-8 (from the start
+  // when the text begins with a byte-order mark, else after the first
+  // declaration at document level, as TinyXML decides).
+  DepthScan(const std::string& text, PelkXmlParser parser, bool utf8)
+      : m_text(text),
+        m_end(std::min(text.size(), std::strlen(text.c_str()))),
+        m_tiny(parser == PelkXmlParser::kTinyXml),
+        m_utf8Pass(utf8),
+        m_units(utf8 && StartsWith(text, 0, "\xEF\xBB\xBF")) {}
+
+  // False when an element lies beyond the limit; *at is then its '<'.
+  bool Run(size_t* at) {
+    size_t i = 0;
+    if (!m_tiny && StartsWith(m_text, 0, "\xEF\xBB\xBF")) i = 3;
+    while (i < m_end && !m_tooDeep) {
+      if (m_depth == 0) {
+        i = SkipDocumentSpace(i);
+        if (i >= m_end) break;
+        if (Char(i) != '<') break;  // text outside the root: the parser stops here
+      } else if (Char(i) != '<') {
+        i = SkipText(i);
+        continue;
+      }
+      i = m_tiny ? TinyMarkup(i) : TreeMarkup(i);
+    }
+    if (m_tooDeep) *at = m_failedAt;
+    return !m_tooDeep;
+  }
+
+ private:
+  unsigned char Char(size_t i) const { return i < m_end ? static_cast<unsigned char>(m_text[i]) : 0; }
+
+  // Past the next occurrence of pattern at or after from; the end when none.
+  size_t After(size_t from, const char* pattern) const {
+    if (from >= m_end) return m_end;
+    const size_t found = m_text.find(pattern, from);
+    return found == std::string::npos || found >= m_end ? m_end : found + std::strlen(pattern);
+  }
+
+  // One character of text or of a quoted value: a byte, or a whole UTF-8
+  // sequence once TinyXML reads UTF-8 (a lead byte takes the bytes after it,
+  // even a '<' or a quote).
+  size_t NextChar(size_t i) const { return i + (m_units ? TinyUtf8Length(Char(i)) : 1); }
+
+  void Open(size_t at) {
+    if (++m_depth > kPelkMaxXmlDepth) {
+      m_tooDeep = true;
+      m_failedAt = at;
+    }
+  }
+  void Close() {
+    if (m_depth > 0) --m_depth;
+  }
+
+  size_t SkipDocumentSpace(size_t i) const {
+    for (;;) {
+      if (m_tiny ? IsTinySpace(Char(i)) : IsTreeSpace(Char(i))) {
+        ++i;
+      } else if (m_tiny && m_units &&
+                 (StartsWith(m_text, i, "\xEF\xBB\xBF") || StartsWith(m_text, i, "\xEF\xBF\xBE") ||
+                  StartsWith(m_text, i, "\xEF\xBF\xBF"))) {
+        i += 3;
+      } else {
+        return i;
+      }
+    }
+  }
+
+  size_t SkipText(size_t i) const {
+    if (!m_units) {
+      const size_t found = m_text.find('<', i);
+      return found == std::string::npos || found >= m_end ? m_end : found;
+    }
+    while (i < m_end && Char(i) != '<') i = NextChar(i);
+    return std::min(i, m_end);
+  }
+
+  // Past the closing quote of a value that starts after the quote at i; the
+  // end when the value is not closed (the parser stops there).
+  size_t SkipQuoted(size_t i) const {
+    const unsigned char quote = Char(i);
+    for (size_t k = i + 1; k < m_end; k = NextChar(k)) {
+      if (Char(k) == quote) return k + 1;
+    }
+    return m_end;
+  }
+
+  // --- The property-tree parser ---
+
+  size_t TreeMarkup(size_t i) {
+    if (StartsWith(m_text, i, "<?")) return After(i + 2, "?>");
+    if (StartsWith(m_text, i, "<!--")) return After(i + 4, "-->");
+    if (StartsWith(m_text, i, "<![CDATA[")) return After(i + 9, "]]>");
+    if (StartsWith(m_text, i, "<!DOCTYPE") && IsTreeSpace(Char(i + 9))) return TreeDoctype(i + 10);
+    if (StartsWith(m_text, i, "<!")) return After(i + 2, ">");
+    if (StartsWith(m_text, i, "</")) {
+      if (m_depth == 0) return m_end;  // a closing tag outside any element is an error
+      Close();
+      size_t j = i + 2;
+      while (IsTreeElementNameChar(Char(j))) ++j;
+      while (IsTreeSpace(Char(j))) ++j;
+      return Char(j) == '>' ? j + 1 : m_end;
+    }
+    return TreeStartTag(i);
+  }
+
+  // The parser skips the internal subset by counting brackets, quotes or not.
+  size_t TreeDoctype(size_t j) const {
+    while (j < m_end && Char(j) != '>') {
+      if (Char(j) == '[') {
+        int brackets = 1;
+        for (++j; brackets > 0; ++j) {
+          if (j >= m_end) return m_end;
+          if (Char(j) == '[') ++brackets;
+          if (Char(j) == ']') --brackets;
+        }
+      } else {
+        ++j;
+      }
+    }
+    return j < m_end ? j + 1 : m_end;
+  }
+
+  // An element name may hold quotes here, and an attribute name too; only a
+  // quote after "=" opens a value.
+  size_t TreeStartTag(size_t i) {
+    size_t j = i + 1;
+    while (IsTreeElementNameChar(Char(j))) ++j;
+    if (j == i + 1) return m_end;
+    while (IsTreeSpace(Char(j))) ++j;
+    while (IsTreeAttributeNameChar(Char(j))) {
+      while (IsTreeAttributeNameChar(Char(j))) ++j;
+      while (IsTreeSpace(Char(j))) ++j;
+      if (Char(j) != '=') return m_end;
+      ++j;
+      while (IsTreeSpace(Char(j))) ++j;
+      if (Char(j) != '"' && Char(j) != '\'') return m_end;
+      j = SkipQuoted(j);
+      while (IsTreeSpace(Char(j))) ++j;
+    }
+    if (Char(j) == '/') return Char(j + 1) == '>' ? j + 2 : m_end;
+    if (Char(j) != '>') return m_end;
+    Open(i);
+    return j + 1;
+  }
+
+  // --- TinyXML ---
+
+  size_t TinyMarkup(size_t i) {
+    if (StartsWith(m_text, i, "<?xml", true)) return TinyDeclaration(i + 5);
+    if (StartsWith(m_text, i, "<!--")) return After(i + 4, "-->");
+    if (StartsWith(m_text, i, "<![CDATA[")) return After(i + 9, "]]>");
+    if (StartsWith(m_text, i, "</")) {
+      Close();
+      return After(i + 2, ">");
+    }
+    if (IsTinyNameStart(Char(i + 1))) return TinyStartTag(i);
+    return After(i + 1, ">");  // "<!...", "<?...", anything else: up to the first '>'
+  }
+
+  size_t TinySkipSpace(size_t j) const {
+    while (j < m_end) {
+      if (IsTinySpace(Char(j))) {
+        ++j;
+      } else if (m_units && (StartsWith(m_text, j, "\xEF\xBB\xBF") || StartsWith(m_text, j, "\xEF\xBF\xBE") ||
+                             StartsWith(m_text, j, "\xEF\xBF\xBF"))) {
+        j += 3;
+      } else {
+        break;
+      }
+    }
+    return j;
+  }
+
+  size_t TinyName(size_t j) const {
+    while (j < m_end && IsTinyNameChar(Char(j))) ++j;
+    return j;
+  }
+
+  // name = value, with the value quoted or bare; the end when TinyXML would
+  // stop with an error.
+  size_t TinyAttribute(size_t j) const {
+    if (!IsTinyNameStart(Char(j))) return m_end;
+    j = TinySkipSpace(TinyName(j));
+    if (Char(j) != '=') return m_end;
+    j = TinySkipSpace(j + 1);
+    if (j >= m_end) return m_end;
+    if (Char(j) == '"' || Char(j) == '\'') return SkipQuoted(j);
+    while (j < m_end && !IsTinySpace(Char(j)) && Char(j) != '/' && Char(j) != '>') {
+      if (Char(j) == '"' || Char(j) == '\'') return m_end;
+      ++j;
+    }
+    return j;
+  }
+
+  size_t TinyStartTag(size_t i) {
+    size_t j = TinyName(i + 1);
+    for (;;) {
+      j = TinySkipSpace(j);
+      if (j >= m_end) return m_end;
+      if (Char(j) == '/') return Char(j + 1) == '>' ? j + 2 : m_end;
+      if (Char(j) == '>') {
+        Open(i);
+        return j + 1;
+      }
+      j = TinyAttribute(j);
+    }
+  }
+
+  // "<?xml": ends at a '>' that is not inside the value of a version,
+  // encoding or standalone attribute; other words are skipped up to a blank
+  // or a '>', quotes or not.
+  size_t TinyDeclaration(size_t j) {
+    while (j < m_end) {
+      if (Char(j) == '>') {
+        if (m_depth == 0 && m_utf8Pass) m_units = true;
+        return j + 1;
+      }
+      j = TinySkipSpace(j);
+      if (j >= m_end) break;
+      if (StartsWith(m_text, j, "version", true) || StartsWith(m_text, j, "encoding", true) ||
+          StartsWith(m_text, j, "standalone", true)) {
+        j = TinyAttribute(j);
+      } else {
+        while (j < m_end && Char(j) != '>' && !IsTinySpace(Char(j))) ++j;
+      }
+    }
+    return m_end;
+  }
+
+  const std::string& m_text;
+  const size_t m_end;
+  const bool m_tiny;
+  const bool m_utf8Pass;
+  bool m_units;
+  int m_depth = 0;
+  bool m_tooDeep = false;
+  size_t m_failedAt = 0;
+};
+
+}  // namespace
+
+bool PelkXmlDepthWithinLimit(const std::string& content, PelkXmlParser parser, PelkXmlDepthProblem* problem) {
+  const bool tiny = parser == PelkXmlParser::kTinyXml;
+  const bool raw = tiny && content.find_first_of(std::string("\r\0", 2)) != std::string::npos;
+  const std::string normalized = raw ? PelkTinyXmlText(content) : std::string();
+  const std::string& text = raw ? normalized : content;
+  size_t at = 0;
+  bool within = DepthScan(text, parser, false).Run(&at);
+  // TinyXML reads bytes, or UTF-8 sequences once it has seen a byte-order mark
+  // or a declaration; the file passes only when it passes read both ways.
+  if (within && tiny) within = DepthScan(text, parser, true).Run(&at);
+  if (!within && problem) {
+    const size_t lineStart = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+    problem->line = 1 + static_cast<unsigned long>(std::count(text.begin(), text.begin() + at, '\n'));
+    problem->column = static_cast<unsigned long>(lineStart == std::string::npos ? at + 1 : at - lineStart);
+  }
+  return within;
+}
