@@ -104,15 +104,17 @@ class DepthScan {
   // utf8: read multibyte characters as TinyXML does in UTF-8 (from the start
   // when the text begins with a byte-order mark, else after the first
   // declaration at document level, as TinyXML decides).
-  DepthScan(const std::string& text, PelkXmlParser parser, bool utf8)
+  DepthScan(const std::string& text, PelkXmlParser parser, bool utf8, int cap)
       : m_text(text),
         m_end(std::min(text.size(), std::strlen(text.c_str()))),
         m_tiny(parser == PelkXmlParser::kTinyXml),
         m_utf8Pass(utf8),
-        m_units(utf8 && StartsWith(text, 0, "\xEF\xBB\xBF")) {}
+        m_units(utf8 && StartsWith(text, 0, "\xEF\xBB\xBF")),
+        m_cap(cap) {}
 
-  // False when an element lies beyond the limit; *at is then its '<'.
-  bool Run(size_t* at) {
+  // The deepest level reached, up to m_cap + 1 (where the scan stops); *at
+  // is then the '<' of the first element beyond m_cap.
+  int Run(size_t* at) {
     size_t i = 0;
     if (!m_tiny && StartsWith(m_text, 0, "\xEF\xBB\xBF")) i = 3;
     while (i < m_end && !m_tooDeep) {
@@ -126,8 +128,8 @@ class DepthScan {
       }
       i = m_tiny ? TinyMarkup(i) : TreeMarkup(i);
     }
-    if (m_tooDeep) *at = m_failedAt;
-    return !m_tooDeep;
+    if (m_tooDeep && at) *at = m_failedAt;
+    return m_deepest;
   }
 
  private:
@@ -145,10 +147,15 @@ class DepthScan {
   // even a '<' or a quote).
   size_t NextChar(size_t i) const { return i + (m_units ? TinyUtf8Length(Char(i)) : 1); }
 
-  void Open(size_t at) {
-    if (++m_depth > kPelkMaxXmlDepth) {
+  // An element at the next level; content follows unless it is empty.
+  void Element(size_t at, bool empty) {
+    const int level = m_depth + 1;
+    m_deepest = std::max(m_deepest, level);
+    if (level > m_cap) {
       m_tooDeep = true;
       m_failedAt = at;
+    } else if (!empty) {
+      m_depth = level;
     }
   }
   void Close() {
@@ -241,9 +248,13 @@ class DepthScan {
       j = SkipQuoted(j);
       while (IsTreeSpace(Char(j))) ++j;
     }
-    if (Char(j) == '/') return Char(j + 1) == '>' ? j + 2 : m_end;
+    if (Char(j) == '/') {
+      if (Char(j + 1) != '>') return m_end;
+      Element(i, true);
+      return j + 2;
+    }
     if (Char(j) != '>') return m_end;
-    Open(i);
+    Element(i, false);
     return j + 1;
   }
 
@@ -301,9 +312,13 @@ class DepthScan {
     for (;;) {
       j = TinySkipSpace(j);
       if (j >= m_end) return m_end;
-      if (Char(j) == '/') return Char(j + 1) == '>' ? j + 2 : m_end;
+      if (Char(j) == '/') {
+        if (Char(j + 1) != '>') return m_end;
+        Element(i, true);
+        return j + 2;
+      }
       if (Char(j) == '>') {
-        Open(i);
+        Element(i, false);
         return j + 1;
       }
       j = TinyAttribute(j);
@@ -336,12 +351,18 @@ class DepthScan {
   const bool m_tiny;
   const bool m_utf8Pass;
   bool m_units;
+  const int m_cap;
   int m_depth = 0;
+  int m_deepest = 0;
   bool m_tooDeep = false;
   size_t m_failedAt = 0;
 };
 
 }  // namespace
+
+int PelkXmlNestingDepth(const std::string& text, PelkXmlParser parser, bool utf8, int cap) {
+  return DepthScan(text, parser, utf8, cap).Run(nullptr);
+}
 
 bool PelkXmlDepthWithinLimit(const std::string& content, PelkXmlParser parser, PelkXmlDepthProblem* problem) {
   const bool tiny = parser == PelkXmlParser::kTinyXml;
@@ -349,10 +370,10 @@ bool PelkXmlDepthWithinLimit(const std::string& content, PelkXmlParser parser, P
   const std::string normalized = raw ? PelkTinyXmlText(content) : std::string();
   const std::string& text = raw ? normalized : content;
   size_t at = 0;
-  bool within = DepthScan(text, parser, false).Run(&at);
+  bool within = DepthScan(text, parser, false, kPelkMaxXmlDepth).Run(&at) <= kPelkMaxXmlDepth;
   // TinyXML reads bytes, or UTF-8 sequences once it has seen a byte-order mark
   // or a declaration; the file passes only when it passes read both ways.
-  if (within && tiny) within = DepthScan(text, parser, true).Run(&at);
+  if (within && tiny) within = DepthScan(text, parser, true, kPelkMaxXmlDepth).Run(&at) <= kPelkMaxXmlDepth;
   if (!within && problem) {
     const size_t lineStart = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
     problem->line = 1 + static_cast<unsigned long>(std::count(text.begin(), text.begin() + at, '\n'));

@@ -61,16 +61,18 @@ struct Reader {
   const char* name;
   const char* file;  // below the configuration's Vorel folder; "" for the project
   const char* verbs;
+  bool xml;      // an XML file, else pelk-host's "key=value" defaults
   bool tinyXml;  // read with TinyXML, else with the property tree
   bool shows;    // the reader shows its error text
 };
 
 const Reader kReaders[] = {
-    {"description", "PelkVrlCpuTZ2100.xml", "info", true, true},
-    {"chip description", "Cpu/TZ2100/TZ2100.chips.xml", "new pages", true, false},
-    {"settings", "Cpu/TZ2100/TZ2100.ormel.xml", "new pages", false, true},
-    {"GPIO settings", "Cpu/TZ2100/TZ2100_gpio.ormel.xml", "new pages", false, true},
-    {"project", "", "open PROJECT pages", false, true},
+    {"description", "PelkVrlCpuTZ2100.xml", "info", true, true, true},
+    {"chip description", "Cpu/TZ2100/TZ2100.chips.xml", "new pages", true, true, false},
+    {"settings", "Cpu/TZ2100/TZ2100.ormel.xml", "new pages", true, false, true},
+    {"GPIO settings", "Cpu/TZ2100/TZ2100_gpio.ormel.xml", "new pages", true, false, true},
+    {"project", "", "open PROJECT pages", true, false, true},
+    {"host defaults", "PelkVrlCpuTZ2100.host", "info new", false, false, false},
 };
 
 // The reader's text, after the file name, for a file that cannot be read.
@@ -140,6 +142,7 @@ TEST_F(EachReader, AFolderOrFifoReadsAsAFileThatCannotBeRead) {
 
 TEST_F(EachReader, ADocumentNestedTooDeepIsRefusedQuicklyWithTheReadersText) {
   for (const Reader& reader : kReaders) {
+    if (!reader.xml) continue;
     for (int levels : {10000, 100000}) {
       SCOPED_TRACE(std::string(reader.name) + " " + std::to_string(levels));
       Take(reader);
@@ -166,6 +169,7 @@ TEST_F(EachReader, ADocumentNestedTooDeepIsRefusedQuicklyWithTheReadersText) {
 // up to the limit: the file reads as the file without them does.
 TEST_F(EachReader, ALegalFileWithTrickyMarkupAtTheLimitStillReads) {
   for (const Reader& reader : kReaders) {
+    if (!reader.xml) continue;
     SCOPED_TRACE(reader.name);
     path = *reader.file ? ConfigFile(reader.file) : dir.File("p.pkx");
     verbs = reader.verbs;

@@ -45,6 +45,14 @@ struct PelkXmlDepthProblem {
 PELK_PLATFORM_API bool PelkXmlDepthWithinLimit(const std::string& text, PelkXmlParser parser,
                                                PelkXmlDepthProblem* problem);
 
+// The deepest element level the parser reaches in text (an empty element
+// counts as a level of its own), counted up to cap + 1, where the count
+// stops. For TinyXML the text is PelkTinyXmlText's, and utf8 tells whether
+// TinyXML reads it as UTF-8: from the start after a byte-order mark, else
+// from the first declaration at document level on, when that names UTF-8 or
+// no encoding. PelkXmlDepthWithinLimit counts both ways for TinyXML.
+PELK_PLATFORM_API int PelkXmlNestingDepth(const std::string& text, PelkXmlParser parser, bool utf8, int cap);
+
 // The message a reader puts into its usual error text for a refused depth.
 PELK_PLATFORM_API std::string PelkXmlDepthMessage();
 
