@@ -69,11 +69,16 @@ int main(int argc, char** argv) {
 
   const double small = reporter.Ratio("P1_SettingsLoad/40960", "P1_ReadXml/40960");
   const double large = reporter.Ratio("P1_SettingsLoad/1331200", "P1_ReadXml/1331200");
+  const double generate = reporter.Ratio("P2_Generate", "P2_BareScripts");
   report << "\n";
-  PrintRatio(report, "P1 settings load / read_xml 40KB", small, 1.5);
-  PrintRatio(report, "P1 settings load / read_xml 1.3MB", large, 1.5);
-  PrintRatio(report, "P2 generate / bare Lua", reporter.Ratio("P2_Generate", "P2_BareScripts"), 1.3);
-  PrintRatio(report, "P3 queries / trivial calls", reporter.Ratio("P3_QueryCalls", "P3_TrivialCalls"), 3);
+  // The executable of the other chip library measures P3 only.
+  if (small >= 0 || large >= 0) {
+    PrintRatio(report, "P1 settings load / read_xml 40KB", small, 1.5);
+    PrintRatio(report, "P1 settings load / read_xml 1.3MB", large, 1.5);
+  }
+  if (generate >= 0) PrintRatio(report, "P2 generate / bare Lua", generate, 1.3);
+  PrintRatio(report, "P3 " PELK_BENCH_CHIP " queries / trivial calls",
+             reporter.Ratio("P3_QueryCalls", "P3_TrivialCalls"), 3);
   report.flush();
   benchmark::Shutdown();
   return 0;

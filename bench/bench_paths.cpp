@@ -30,8 +30,14 @@ struct Scratch {
 std::string TreeDir() { return PELK_TREE_DIR; }
 std::string ConfigDir() { return TreeDir() + "/cfg"; }
 std::string PluginDir() { return TreeDir() + "/plugins"; }
-std::string SampleSettingsPath() { return ConfigDir() + "/Vorel/Cpu/TZ2100/TZ2100.ormel.xml"; }
-std::string SampleDescriptionPath() { return ConfigDir() + "/Vorel/PelkVrlCpuTZ2100.xml"; }
+std::string ChipSettingsPath(const std::string& chip) {
+  return ConfigDir() + "/Vorel/Cpu/" + chip + "/" + chip + ".ormel.xml";
+}
+std::string ChipDescriptionPath(const std::string& chip) {
+  return ConfigDir() + "/Vorel/PelkVrlCpu" + chip + ".xml";
+}
+std::string SampleSettingsPath() { return ChipSettingsPath("TZ2100"); }
+std::string SampleDescriptionPath() { return ChipDescriptionPath("TZ2100"); }
 
 const std::string& ScratchDir() {
   static const Scratch scratch;

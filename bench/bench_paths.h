@@ -9,6 +9,10 @@ namespace pelkbench {
 std::string TreeDir();
 std::string ConfigDir();
 std::string PluginDir();
+// The chip's settings file and plug-in description file in the ready tree.
+std::string ChipSettingsPath(const std::string& chip);
+std::string ChipDescriptionPath(const std::string& chip);
+// The TZ2100's, which most benchmarks measure.
 std::string SampleSettingsPath();
 std::string SampleDescriptionPath();
 

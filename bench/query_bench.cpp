@@ -1,11 +1,11 @@
 // P3: 10 000 QRINGetParamInteger calls from a script, answered by the chip
-// document, against 10 000 calls of a trivial C function from the same loop.
+// document of the executable's chip library, against 10 000 calls of a trivial C function from the same loop.
 #include <benchmark/benchmark.h>
 
 #include "bare_lua.h"
 #include "bench_paths.h"
+#include "query_plugin.h"
 #include "script/script_engine.h"
-#include "shared_plugin.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ std::string LoopScript(const char* function) {
 }
 
 void P3_QueryCalls(benchmark::State& state) {
-  PluginInProcess& plugin = SharedPlugin();
-  LoadSampleSettings(plugin);
+  PrepareQueryPlugin();
   const std::string script = LoopScript("QRINGetParamInteger");
   CQRINScriptEngine engine;
   engine.Init();

@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "bench_paths.h"
+#include "query_plugin.h"
 
 namespace pelkbench {
 
 PluginInProcess& SharedPlugin() {
-  static PluginInProcess plugin;
+  static PluginInProcess plugin("TZ2100");
   return plugin;
 }
 
@@ -16,5 +17,7 @@ void LoadSampleSettings(PluginInProcess& plugin) {
   if (!plugin.Document().LoadSettingsFile(SampleSettingsPath().c_str()))
     throw std::runtime_error("cannot load " + SampleSettingsPath());
 }
+
+void PrepareQueryPlugin() { LoadSampleSettings(SharedPlugin()); }
 
 }  // namespace pelkbench

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "plugin_in_process.h"
+#include "plugin_tz2100.h"
+#include "tz2k_document.h"
 
 namespace pelkbench {
+
+using PluginInProcess = ChipInProcess<CPelkVrlCpuTZ2100, CTZ2kDocument>;
 
 PluginInProcess& SharedPlugin();
 // Loads the sample settings into the shared object's document, as a new
