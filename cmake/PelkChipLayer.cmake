@@ -23,6 +23,7 @@ set(PELK_CHIP_COMMON_SOURCES
   ${PELK_CHIP_COMMON_DIR}/uart_settings.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/intc_view.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/page_controls.cpp
+  ${PELK_CHIP_COMMON_DIR}/pages/timer_controls.cpp
   ${PELK_CHIP_COMMON_DIR}/pages/uart_view.cpp)
 
 function(pelk_add_chip_layer target)

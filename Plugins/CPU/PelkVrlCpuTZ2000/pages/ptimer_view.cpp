@@ -1,15 +1,9 @@
 #include "ptimer_view.h"
 
-#include <cinttypes>
-
 #include "a9_configs.h"
 #include "a9_document.h"
 #include "a9_settings.h"
-#include "number_reading.h"
-#include "page_controls.h"
 #include "ptimer_page_ids.h"
-
-using namespace chip_pages;
 
 namespace {
 
@@ -54,6 +48,10 @@ void CA9PTimerView::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_PTIMER_CLOCK_SPIN, m_clockSpin);
 }
 
+chip_pages::TimerControls CA9PTimerView::Controls() {
+  return {m_use, m_level, m_levelSpin, m_clock, m_clockSpin, kUseName, kLevelName, kClockName};
+}
+
 void CA9PTimerView::OnInitialUpdate() {
   CFormView::OnInitialUpdate();
   InitControls();
@@ -61,27 +59,11 @@ void CA9PTimerView::OnInitialUpdate() {
   LoadFromConfigs();
 }
 
-void CA9PTimerView::InitControls() {
-  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
-  if (const auto* use = FindCheckBox(map, kUseName)) use->ApplyToControl(&m_use);
-  if (const auto* level = FindSpinBox(map, kLevelName)) {
-    m_updating = true;
-    level->ApplyToControl(&m_levelSpin, &m_level);
-    m_updating = false;
-  }
-  if (const auto* clock = FindSpinBox(map, kClockName)) clock->ApplyToControl(&m_clockSpin, &m_clock);
-}
+void CA9PTimerView::InitControls() { Controls().ApplyDescriptions(GetControlMap(), m_updating); }
 
 void CA9PTimerView::LoadFromConfigs() {
   if (const CPTimer* record = GetRecord()) {
-    m_use.SetCheck(record->enable ? BST_CHECKED : BST_UNCHECKED);
-    CString text;
-    text.Format("%d", record->level);
-    m_updating = true;
-    m_level.SetWindowText(text);
-    m_updating = false;
-    text.Format("%" PRIu64, record->clock);
-    m_clock.SetWindowText(text);
+    Controls().ShowValues(record->enable, record->level, record->clock, m_updating);
     CA9Document::NotifyTimerIsr(GetA9Document(), record->level, record->enable);
   }
   UpdateControlStates();
@@ -92,29 +74,13 @@ void CA9PTimerView::SaveToConfigs() {
   if (!record) return;
   // The check box is never shown: its state is the loaded one.
   record->enable = m_use.GetCheck() == BST_CHECKED;
-  record->level = static_cast<int32_t>(GetUnsignedValue(m_level));
-  record->clock = ToUInt64(GetTrimmedText(m_clock));
+  record->level = static_cast<int32_t>(Controls().TypedLevel());
+  record->clock = Controls().TypedClock();
 }
 
-void CA9PTimerView::UpdateControlStates() {
-  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
-  bool active = false;
-  if (const auto* use = FindCheckBox(map, kUseName)) {
-    m_use.EnableWindow(use->enable);
-    active = use->enable && m_use.GetCheck() == BST_CHECKED;
-  }
-  if (!active) {
-    EnablePair(m_level, m_levelSpin, false);
-    EnablePair(m_clock, m_clockSpin, false);
-    return;
-  }
-  if (const auto* level = FindSpinBox(map, kLevelName)) EnablePair(m_level, m_levelSpin, level->enable);
-  if (const auto* clock = FindSpinBox(map, kClockName)) EnablePair(m_clock, m_clockSpin, clock->enable);
-}
+void CA9PTimerView::UpdateControlStates() { Controls().UpdateStates(GetControlMap()); }
 
-void CA9PTimerView::OnEnKillfocusEdPtimerImask() {
-  if (const auto* level = FindSpinBox(GetControlMap(), kLevelName)) level->ValidateEdit(&m_level);
-}
+void CA9PTimerView::OnEnKillfocusEdPtimerImask() { Controls().ValidateLevel(GetControlMap()); }
 
 void CA9PTimerView::OnBnClickedChkPtimerUse() {
   if (!m_initialised) return;
@@ -126,10 +92,8 @@ void CA9PTimerView::OnBnClickedChkPtimerUse() {
 
 void CA9PTimerView::OnEnChangeEdPtimerImask() {
   CPTimer* record = GetRecord();
-  if (!m_initialised || !record) return;
-  const uint32_t value = GetUnsignedValue(m_level);
-  const auto* level = FindSpinBox(GetControlMap(), kLevelName);
-  if (!level || !IsInSpinRange(*level, value) || m_updating) return;
+  uint32_t value = 0;
+  if (!m_initialised || !record || !Controls().IsLevelToStore(GetControlMap(), m_updating, value)) return;
   record->level = static_cast<int32_t>(value);
   CA9Document::UpdateTimerIsr(GetA9Document(), record->level);
 }

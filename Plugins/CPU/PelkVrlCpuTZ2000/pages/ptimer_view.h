@@ -7,6 +7,7 @@
 #include "framework/gui/form_view.h"
 #include "model/ormel/ui_container.h"
 #include "ptimer_record.h"
+#include "timer_controls.h"
 
 class CA9Document;
 
@@ -33,6 +34,7 @@ class CA9PTimerView : public GUI::CQRINpFormView {
   // The settings' private-timer control map, or null without the category.
   ORMEL::CQRINOrmelUIContainer* GetControlMap() const;
   CPTimer* GetRecord() const;
+  chip_pages::TimerControls Controls();
 
   CButton m_use;
   CEdit m_level;

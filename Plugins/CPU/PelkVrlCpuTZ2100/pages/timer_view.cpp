@@ -1,7 +1,5 @@
 #include "timer_view.h"
 
-#include <cinttypes>
-
 #include "number_reading.h"
 #include "page_controls.h"
 #include "timer_gpio_page_ids.h"
@@ -72,31 +70,22 @@ void CTimerView::OnInitialUpdate() {
   LoadFromConfigs();
 }
 
+chip_pages::TimerControls CTimerView::Controls() {
+  return {m_use, m_level, m_levelSpin, m_clock, m_clockSpin, kUseName, kLevelName, kClockName};
+}
+
 void CTimerView::InitControls() {
   const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
-  if (const auto* use = FindCheckBox(map, kUseName)) use->ApplyToControl(&m_use);
+  Controls().ApplyDescriptions(map, m_updating);
   if (const auto* channels = FindComboBox(map, kChannelName)) m_channelList.Fill(m_channel, *channels, false);
-  if (const auto* level = FindSpinBox(map, kLevelName)) {
-    m_updating = true;
-    level->ApplyToControl(&m_levelSpin, &m_level);
-    m_updating = false;
-  }
-  if (const auto* clock = FindSpinBox(map, kClockName)) clock->ApplyToControl(&m_clockSpin, &m_clock);
 }
 
 void CTimerView::LoadFromConfigs() {
   const CTimer* record = GetRecord();
   if (record) {
-    m_use.SetCheck(record->enable ? BST_CHECKED : BST_UNCHECKED);
+    Controls().ShowValues(record->enable, record->level, record->clock, m_updating);
     if (const auto* channels = FindComboBox(GetControlMap(), kChannelName))
       SelectItemByData(m_channel, *channels, record->channel);
-    CString text;
-    text.Format("%d", record->level);
-    m_updating = true;
-    m_level.SetWindowText(text);
-    m_updating = false;
-    text.Format("%" PRIu64, record->clock);
-    m_clock.SetWindowText(text);
     CTZ2kDocument::NotifyTimerIsr(GetTZ2kDocument(), record->channel, record->level, record->enable);
   }
   UpdateControlStates();
@@ -111,30 +100,19 @@ void CTimerView::SaveToConfigs() {
       FindComboBox(GetControlMap(), kChannelName) ? m_channelList.DataAt(m_channel.GetCurSel()) : nullptr;
   if (data) record->channel = ParseItemDataText(data);
   record->level = static_cast<int>(GetLevelValue());
-  record->clock = ToUInt64(GetTrimmedText(m_clock));
+  record->clock = Controls().TypedClock();
 }
 
 void CTimerView::UpdateControlStates() {
   const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
-  bool used = false;
-  if (const auto* use = FindCheckBox(map, kUseName)) {
-    m_use.EnableWindow(use->enable);
-    used = use->enable && m_use.GetCheck() == BST_CHECKED;
-  }
-  if (!used) {
+  if (!Controls().UpdateStates(map)) {
     m_channel.EnableWindow(FALSE);
-    EnablePair(m_level, m_levelSpin, false);
-    EnablePair(m_clock, m_clockSpin, false);
     return;
   }
   if (const auto* channels = FindComboBox(map, kChannelName)) m_channel.EnableWindow(channels->enable);
-  if (const auto* level = FindSpinBox(map, kLevelName)) EnablePair(m_level, m_levelSpin, level->enable);
-  if (const auto* clock = FindSpinBox(map, kClockName)) EnablePair(m_clock, m_clockSpin, clock->enable);
 }
 
-void CTimerView::OnEnKillfocusEdImask() {
-  if (const auto* level = FindSpinBox(GetControlMap(), kLevelName)) level->ValidateEdit(&m_level);
-}
+void CTimerView::OnEnKillfocusEdImask() { Controls().ValidateLevel(GetControlMap()); }
 
 void CTimerView::OnEnKillfocusEdClkin() {
   if (const auto* clock = FindSpinBox(GetControlMap(), kClockName)) clock->ValidateEdit(&m_clock);
@@ -162,10 +140,8 @@ void CTimerView::OnCbnSelchangeCbCh() {
 
 void CTimerView::OnEnChangeEdImask() {
   CTimer* record = GetRecord();
-  if (!m_initialised || !record) return;
-  const uint32_t value = GetLevelValue();
-  const auto* level = FindSpinBox(GetControlMap(), kLevelName);
-  if (!level || !IsInSpinRange(*level, value) || m_updating) return;
+  uint32_t value = 0;
+  if (!m_initialised || !record || !Controls().IsLevelToStore(GetControlMap(), m_updating, value)) return;
   record->level = static_cast<int>(value);
   CTZ2kDocument::UpdateTimerIsr(GetTZ2kDocument(), record->channel, record->level);
 }

@@ -7,6 +7,7 @@
 #include "framework/gui/form_view.h"
 #include "model/ormel/ui_container.h"
 #include "page_controls.h"
+#include "timer_controls.h"
 #include "timer_record.h"
 
 class CTZ2kDocument;
@@ -41,6 +42,7 @@ class CTimerView : public GUI::CQRINpFormView {
   CTZ2kDocument* GetTZ2kDocument() const;
   ORMEL::CQRINOrmelUIContainer* GetControlMap() const;
   CTimer* GetRecord() const;
+  chip_pages::TimerControls Controls();
 
   CButton m_use;
   CComboBox m_channel;
