@@ -1,4 +1,11 @@
 # pelk_add_chip_layer(TARGET SOURCES...)
+#
+# Sources are listed by name, one a line in alphabetical order (the chip's
+# folder, then pages/, then resources/), here for the shared ones and in each
+# chip's CMakeLists.txt for its own, as everywhere in this project: no
+# globbing, so a file added without its line or a line without its file
+# fails the configure step (cmake/PelkSourceCheck.cmake).
+#
 # A chip layer as a static library (also linked into the tests): the chip's
 # own sources plus the chip code both libraries share from Plugins/CPU/common.
 # The shared sources are compiled anew for each chip, so that the chip
