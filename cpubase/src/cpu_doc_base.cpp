@@ -8,15 +8,25 @@
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
 #include "framework/plugin_file.h"
+#include "win/windows.h"
 
 namespace {
 
 const uint16_t kOwnLanguage = 1041;
 
-bool SameFile(const char* a, const char* b) {
+bool SameFolder(const CString& a, const CString& b) {
   struct stat first, second;
-  if (::stat(a, &first) != 0 || ::stat(b, &second) != 0) return false;
+  if (::stat(a.IsEmpty() ? "." : a.GetString(), &first) != 0 ||
+      ::stat(b.IsEmpty() ? "." : b.GetString(), &second) != 0)
+    return false;
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The copy's failure, named, in the same kind of box as the writer's.
+bool StyleSheetNotCopied(const CString& reason) {
+  const CString text = "cannot copy the style sheet: " + reason;
+  ::MessageBoxA(nullptr, text, nullptr, MB_ICONERROR);
+  return false;
 }
 
 }  // namespace
@@ -87,11 +97,13 @@ bool CPelkVrlCpuDocBase::SaveXml(const char* projectPath) {
   if (!app || !app->m_pluginFile) return false;
   CString source, target;
   if (!StyleSheetPaths(app->m_pluginFile->m_styleSheet, app->m_languageId, projectPath, source, target))
-    return false;
-  // Saved in the style sheet's own folder: copying a file onto itself would
-  // only risk it, and it is already in place.
-  if (SameFile(source, target)) return true;
+    return StyleSheetNotCopied("the plug-in description file names no style sheet");
+  // Saved in the style sheet's own folder: the installed sheets are left as
+  // they are (a foreign language's copy would overwrite the own one), and the
+  // sheet is already in place.
+  if (SameFolder(GetParentDirectory(source), GetParentDirectory(target))) return true;
   CString error;
-  if (!CopyFileContents(source, target, error)) return false;
-  return CopyFileTimes(target, source);
+  if (!CopyFileContents(source, target, error)) return StyleSheetNotCopied(error);
+  if (!CopyFileTimes(target, source)) return StyleSheetNotCopied("cannot give \"" + target + "\" its times");
+  return true;
 }

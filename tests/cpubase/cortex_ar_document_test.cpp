@@ -5,6 +5,7 @@
 #include <utime.h>
 
 #include "support/plugin_fixture.h"
+#include "win/message_box.h"
 
 namespace pelktest {
 namespace {
@@ -82,17 +83,47 @@ TEST_F(CortexARDocumentTest, XmlSaveFailsAfterWritingWhenTheSheetCannotBeCopied)
     const char* what;
     uint16_t language;
     std::string styleSheet;
+    std::string named;  // what the message box names
   };
-  const Case cases[] = {{"no localised sheet", 1033, "$(PELK_CFG)/style.xsl"},
-                        {"no style sheet entry", 1041, ""},
-                        {"missing sheet", 1041, "$(PELK_CFG)/none.xsl"}};
+  const Case cases[] = {
+      {"no localised sheet", 1033, "$(PELK_CFG)/style.xsl", "style.1033.xsl\""},
+      {"no style sheet entry", 1041, "", "names no style sheet"},
+      {"missing sheet", 1041, "$(PELK_CFG)/none.xsl", "none.xsl\""},
+      {"read-only copy", 1041, "$(PELK_CFG)/style.xsl", "out/style.xsl\": the file is read-only"}};
   dir.Write("cfg/style.xsl", "<ja/>");
+  const std::string readOnlyCopy = dir.Write("out/style.xsl", "<old/>");
+  ASSERT_EQ(::chmod(readOnlyCopy.c_str(), 0444), 0);
   for (const Case& c : cases) {
     FinishPlugin();
     Open(c.language, c.styleSheet);
-    const std::string path = WriteProject("a.xml", "");
+    const std::string path = WriteProject("out/a.xml", "");
+    PelkClearMessageBoxes();
     EXPECT_FALSE(Document()->SaveProject(path.c_str())) << c.what;
     EXPECT_NE(ReadFile(path).find("<CPU"), std::string::npos) << c.what << ": the project is written";
+    ASSERT_EQ(PelkMessageBoxes().size(), 1u) << c.what;
+    EXPECT_NE(PelkMessageBoxes()[0].text.find("cannot copy the style sheet: "), std::string::npos) << c.what;
+    EXPECT_NE(PelkMessageBoxes()[0].text.find(c.named), std::string::npos)
+        << c.what << ": " << PelkMessageBoxes()[0].text;
+    EXPECT_EQ(PelkMessageBoxes()[0].type, static_cast<UINT>(MB_ICONERROR)) << c.what;
+  }
+  EXPECT_EQ(ReadFile(readOnlyCopy), "<old/>");
+}
+
+TEST_F(CortexARDocumentTest, SavingIntoTheStyleSheetFolderNeverOverwritesItsSheets) {
+  const std::string own = dir.Write("cfg/style.xsl", "<ja/>");
+  const std::string english = dir.Write("cfg/style.1033.xsl", "<en/>");
+  ASSERT_EQ(::symlink("cfg", dir.File("cfg-link").c_str()), 0);
+  struct Case {
+    uint16_t language;
+    const char* project;
+  } cases[] = {{1041, "cfg/a.xml"}, {1033, "cfg/a.xml"}, {1033, "cfg-link/b.xml"}};
+  for (const Case& c : cases) {
+    FinishPlugin();
+    Open(c.language, "$(PELK_CFG)/style.xsl");
+    const std::string path = WriteProject(c.project, "");
+    EXPECT_TRUE(Document()->SaveProject(path.c_str())) << c.project << " " << c.language;
+    EXPECT_EQ(ReadFile(own), "<ja/>") << c.project << " " << c.language;
+    EXPECT_EQ(ReadFile(english), "<en/>") << c.project << " " << c.language;
   }
 }
 
