@@ -1,5 +1,7 @@
 #include "host/cli.h"
 
+#include <sys/stat.h>
+
 #include <boost/property_tree/xml_parser.hpp>
 #include <cerrno>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 
 #include "host/plugin_host.h"
 #include "testing/user_driver.h"
@@ -288,15 +289,18 @@ class Session {
         m_host.Objects().Clear();
         result = Expect("new", m_host.Api().NewProject(0), 0);
       } else if (name == "open") {
+        bool read = true;
         if (verb.first) {
-          ReadHostPart(*verb.first);
+          read = ReadHostPart("open", *verb.first);
         } else {
           m_host.Objects().Clear();
         }
         result = Expect("open", m_host.Api().OpenProject(verb.first ? verb.first->c_str() : nullptr), 0);
+        if (!read) result = 1;
       } else if (name == "open-with-chip") {
-        ReadHostPart(*verb.first);
+        const bool read = ReadHostPart("open-with-chip", *verb.first);
         result = Expect("open-with-chip", m_host.Api().OpenProjectWithChip(verb.first->c_str()), 0);
+        if (!read) result = 1;
       } else if (name == "save") {
         result = Save(*verb.first);
       } else if (name == "check") {
@@ -351,22 +355,36 @@ class Session {
 
   // The host's own part comes back before the plug-in reads the file, so that
   // the exception handlers it holds can be asked for while the pages load.
-  void ReadHostPart(const std::string& project) {
+  // False, said on standard error, when the project cannot be read; the
+  // plug-in is still asked to open it and reports it in its own way.
+  bool ReadHostPart(const char* verb, const std::string& project) {
     boost::property_tree::ptree tree;
+    std::string reason;
     try {
       // Only a regular file nested within the readers' limit is parsed.
       std::string content;
-      if (!PelkReadRegularFile(project.c_str(), content) ||
-          !PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, nullptr))
-        throw std::runtime_error("unreadable project");
-      std::istringstream stream(content);
-      boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
-    } catch (const std::exception&) {
-      // The plug-in reports an unreadable project itself.
+      if (!PelkReadRegularFile(project.c_str(), content)) {
+        struct stat st;
+        reason = ::stat(project.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? "not a regular file"
+                                                                           : "cannot open file";
+      } else if (!PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, nullptr)) {
+        reason = PelkXmlDepthMessage();
+      } else {
+        std::istringstream stream(content);
+        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+      }
+    } catch (const boost::property_tree::xml_parser_error& e) {
+      reason = e.line() ? "line " + std::to_string(e.line()) + ": " + e.message() : e.message();
+    } catch (const std::exception& e) {
+      reason = e.what();
+    }
+    if (!reason.empty()) {
       m_host.Objects().Clear();
-      return;
+      m_err << "pelk-host: " << verb << ": cannot read the project \"" << project << "\": " << reason << "\n";
+      return false;
     }
     m_host.Objects().LoadFrom(tree);
+    return true;
   }
 
   int Save(const std::string& project) {

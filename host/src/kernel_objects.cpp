@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "host/text_limit.h"
 #include "model/kernel/dev.h"
 #include "model/kernel/event_flag.h"
 #include "model/kernel/exc.h"
@@ -144,7 +145,7 @@ int KernelObjects::AnswerExceptionQuery(const QRINpParamQuery& query) const {
   }
   if (name == "CFG_EXCHDR" && query.type == QRINP_PARAM_STR) {
     const std::string& text = exc.hdr.str();
-    const size_t n = std::min(text.size(), static_cast<size_t>(QRINP_PARAM_TEXT_MAX));
+    const size_t n = WholeCharactersWithin(text, static_cast<size_t>(QRINP_PARAM_TEXT_MAX));
     std::memcpy(query.value, text.data(), n);
     static_cast<char*>(query.value)[n] = '\0';
     return 1;

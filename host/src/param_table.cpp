@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/text_limit.h"
+
 namespace pelkhost {
 
 namespace {
@@ -61,8 +63,7 @@ int ParamTable::Answer(const QRINpParamQuery& query) const {
   if (!found) return 0;
   if (query.type == QRINP_PARAM_STR) {
     const std::string text = found->isText ? found->text : std::to_string(found->integer);
-    const size_t limit = static_cast<size_t>(QRINP_PARAM_TEXT_MAX);
-    const size_t n = text.size() < limit ? text.size() : limit;
+    const size_t n = WholeCharactersWithin(text, static_cast<size_t>(QRINP_PARAM_TEXT_MAX));
     char* buffer = static_cast<char*>(query.value);
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';

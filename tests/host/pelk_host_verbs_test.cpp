@@ -139,6 +139,32 @@ TEST(PelkHostVerbs, AFailedVerbGivesOneAndTheRestStillRuns) {
   EXPECT_TRUE(Contains(r.out, "pages: 1\n")) << r.out;
 }
 
+TEST(PelkHostVerbs, AProjectTheHostCannotReadFailsTheOpenAndIsNamed) {
+  pelktest::TempDir dir;
+  const std::string broken = dir.Write("broken.pkx", "<PelkProject><Kernel>");
+  std::filesystem::create_directory(dir.File("folder.pkx"));
+  struct Case {
+    std::string verb;
+    std::string project;
+    std::string reason;
+  } cases[] = {{"open", dir.File("missing.pkx"), "cannot open file"},
+               {"open", broken, "line 1: "},
+               {"open-with-chip", broken, "line 1: "},
+               {"open", dir.File("folder.pkx"), ""}};
+  for (const Case& c : cases) {
+    const Result r = Host({c.verb, c.project, "pages"});
+    EXPECT_EQ(r.status, 1) << c.project;
+    EXPECT_TRUE(Contains(
+        r.err, "pelk-host: " + c.verb + ": cannot read the project \"" + c.project + "\": " + c.reason))
+        << r.err;
+    EXPECT_TRUE(Contains(r.out, c.verb + ": 0\n")) << r.out;  // the plug-in was still asked
+    EXPECT_TRUE(Contains(r.out, "pages: 1\n")) << r.out;      // and the next verb ran
+  }
+  const Result fine = Host({"open", "pages"});
+  EXPECT_EQ(fine.status, 0) << fine.err;
+  EXPECT_TRUE(fine.err.empty()) << fine.err;
+}
+
 TEST(PelkHostVerbs, MalformedVerbsAreUsageErrorsBeforeAnythingRuns) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"show", "x"},

@@ -26,7 +26,8 @@ class ParamTable {
   std::optional<ParamValue> Find(const std::string& key) const;
 
   // Answers a parameter query the way a host does: writes the value and
-  // answers 1 exactly when the key is known; texts are cut to 254 characters.
+  // answers 1 exactly when the key is known; texts are cut to at most 254
+  // bytes, never inside a character.
   int Answer(const QRINpParamQuery& query) const;
 
  private:
