@@ -239,6 +239,39 @@ TEST_F(ListRunners, CopyIntoMissingFolderFails) {
   EXPECT_NE(Records()[1].text.find(out + "/vectors.S"), std::string::npos) << Records()[1].text;
 }
 
+TEST_F(ListRunners, AFolderThatIsNotThereIsNamedInTheErrorRecord) {
+  const CString script = Script("emit_output.lua", "a.c.lua");
+  const std::string copy = m_scratch.Write("files/vectors.S", "b reset\n");
+  m_scratch.Write("a-file", "");
+  struct Case {
+    std::string folder;
+    std::string reason;
+  } cases[] = {{m_scratch.File("a-file/out"), "Not a directory"},
+               {m_scratch.File("a-file/out/deeper"), "Not a directory"},
+               {m_scratch.File("not-made/core0"), "No such file or directory"}};
+  for (const Case& c : cases) {
+    const std::string named = "cannot make the folder \"" + c.folder + "\": " + c.reason + "; ";
+    Records().clear();
+    EXPECT_FALSE(RunScriptFiles(Collect, {script}, c.folder.c_str()));
+    ASSERT_EQ(Records().size(), 2u) << c.folder;
+    EXPECT_EQ(Records()[0], Failed(c.folder + "/a.c"));
+    EXPECT_EQ(Records()[1].text.find("\t" + named), 0u) << Records()[1].text;
+    EXPECT_NE(Records()[1].text.find("a.c.lua:"), std::string::npos)
+        << Records()[1].text;  // Lua's message too
+
+    Records().clear();
+    EXPECT_FALSE(CopyListedFiles(Collect, {copy.c_str()}, c.folder.c_str()));
+    ASSERT_EQ(Records().size(), 2u) << c.folder;
+    EXPECT_EQ(Records()[1].text.find("\t" + named + "cannot write target file"), 0u) << Records()[1].text;
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_scratch.File("not-made")));  // nothing is made on the way
+
+  // A failure in a folder that is there names no folder.
+  Records().clear();
+  EXPECT_FALSE(CopyListedFiles(Collect, {m_scratch.File("files/absent.h").c_str()}, m_out.c_str()));
+  EXPECT_EQ(Records()[1], Error(m_scratch.File("files/absent.h")));
+}
+
 TEST(ScriptOutputPath, Rules) {
   EXPECT_EQ(ScriptOutputPath("/p/gen/uart.c.lua", "/o").str(), "/o/uart.c");
   EXPECT_EQ(ScriptOutputPath("/p/x.tar.lua", "/work.old/out").str(), "/work.old/out/x.tar");
