@@ -1,7 +1,5 @@
 #include "host/cli.h"
 
-#include <sys/stat.h>
-
 #include <boost/property_tree/xml_parser.hpp>
 #include <cerrno>
 #include <cstdlib>
@@ -359,28 +357,22 @@ class Session {
   // plug-in is still asked to open it and reports it in its own way.
   bool ReadHostPart(const char* verb, const std::string& project) {
     boost::property_tree::ptree tree;
-    std::string reason;
+    bool read = false;
     try {
       // Only a regular file nested within the readers' limit is parsed.
       std::string content;
-      if (!PelkReadRegularFile(project.c_str(), content)) {
-        struct stat st;
-        reason = ::stat(project.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? "not a regular file"
-                                                                           : "cannot open file";
-      } else if (!PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, nullptr)) {
-        reason = PelkXmlDepthMessage();
-      } else {
+      if (PelkReadRegularFile(project.c_str(), content) &&
+          PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, nullptr)) {
         std::istringstream stream(content);
         boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+        read = true;
       }
-    } catch (const boost::property_tree::xml_parser_error& e) {
-      reason = e.line() ? "line " + std::to_string(e.line()) + ": " + e.message() : e.message();
-    } catch (const std::exception& e) {
-      reason = e.what();
+    } catch (const std::exception&) {
     }
-    if (!reason.empty()) {
+    if (!read) {
+      // The reason follows in the plug-in's own report of the same file.
       m_host.Objects().Clear();
-      m_err << "pelk-host: " << verb << ": cannot read the project \"" << project << "\": " << reason << "\n";
+      m_err << "pelk-host: " << verb << ": cannot read the project \"" << project << "\"\n";
       return false;
     }
     m_host.Objects().LoadFrom(tree);

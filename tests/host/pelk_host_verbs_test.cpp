@@ -146,16 +146,14 @@ TEST(PelkHostVerbs, AProjectTheHostCannotReadFailsTheOpenAndIsNamed) {
   struct Case {
     std::string verb;
     std::string project;
-    std::string reason;
-  } cases[] = {{"open", dir.File("missing.pkx"), "cannot open file"},
-               {"open", broken, "line 1: "},
-               {"open-with-chip", broken, "line 1: "},
-               {"open", dir.File("folder.pkx"), ""}};
+  } cases[] = {{"open", dir.File("missing.pkx")},
+               {"open", broken},
+               {"open-with-chip", broken},
+               {"open", dir.File("folder.pkx")}};
   for (const Case& c : cases) {
     const Result r = Host({c.verb, c.project, "pages"});
     EXPECT_EQ(r.status, 1) << c.project;
-    EXPECT_TRUE(Contains(
-        r.err, "pelk-host: " + c.verb + ": cannot read the project \"" + c.project + "\": " + c.reason))
+    EXPECT_TRUE(Contains(r.err, "pelk-host: " + c.verb + ": cannot read the project \"" + c.project + "\"\n"))
         << r.err;
     EXPECT_TRUE(Contains(r.out, c.verb + ": 0\n")) << r.out;  // the plug-in was still asked
     EXPECT_TRUE(Contains(r.out, "pages: 1\n")) << r.out;      // and the next verb ran
