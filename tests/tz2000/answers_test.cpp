@@ -10,7 +10,7 @@ TEST_F(Tz2000PluginTest, EveryKeyOnTheSampleSettings) {
     int index;
     int value;
   } ints[] = {
-      {"CFG_CPUID", 0, 2000},    {"CFG_CPU_CORE_COUNT", 0, 2},  {"CFG_CPU_COREID", 1, 1},
+      {"CFG_CPUID", 0, 72100},   {"CFG_CPU_CORE_COUNT", 0, 2},  {"CFG_CPU_COREID", 1, 1},
       {"CFG_INTC_PBIT", 0, 4},   {"CFG_INTC_PM", 0, 0xF0},      {"CFG_INTC_PMAX", 0, 240},
       {"CFG_INTC_PS", 0, 16},    {"CFG_INTC_PMIN", 0, 16},      {"CFG_TIM_USE", 0, 1},
       {"CFG_TIM_IPL", 0, 240},   {"CFG_TIM_CLK", 0, 200000000}, {"CFG_PERIPH_UART", 0, 4},
@@ -99,7 +99,7 @@ TEST_F(Tz2000PluginTest, OwnRequesterIsRefused) {
 TEST_F(Tz2000PluginTest, AnswersTakeTheFormTheQueryAsks) {
   ASSERT_TRUE(LoadSampleSettings());
   EXPECT_EQ(QueryText("CFG_TIM_IPL"), "240");
-  EXPECT_EQ(QueryText("CFG_CPUID"), "2000");
+  EXPECT_EQ(QueryText("CFG_CPUID"), "72100");
   // A text key asked as an integer: its number by the "0x" rule.
   EXPECT_EQ(QueryInt("CFG_UART_REG", 0), static_cast<int>(0xE0001000u));
   EXPECT_EQ(QueryInt("CFG_TIM_INIT"), 0);

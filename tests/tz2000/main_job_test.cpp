@@ -118,7 +118,7 @@ TEST_F(Tz2000MainJob, NewSaveCheckGenerateAndCompile) {
     EXPECT_EQ(std::system(command.c_str()), 0) << file;
   }
   const std::string cpu = ReadFile(out + "/tz2000_cpu.h");
-  EXPECT_NE(cpu.find("#define TZ2000_CPUID 2000"), std::string::npos);
+  EXPECT_NE(cpu.find("#define TZ2000_CPUID 72100"), std::string::npos);
   EXPECT_NE(cpu.find("#define TZ2000_TARGET \"EVB\""), std::string::npos);
   EXPECT_NE(cpu.find("#define TZ2000_CORE1_NAME \"Core1\""), std::string::npos);
   const std::string timer = ReadFile(out + "/timer_config.c");
@@ -192,7 +192,7 @@ TEST_F(Tz2000MainJob, FortyKeysAnswerAndTheTz2100OnesReachTheHost) {
   for (const char* key : textKeys) QueryText(key, 1);
   EXPECT_TRUE(host.Messages().empty());
   EXPECT_EQ(QueryText("CFG_TIM_INIT", 0), "tz2000_ptimer_init");
-  EXPECT_EQ(QueryInt("CFG_CPUID", 0), 2000);
+  EXPECT_EQ(QueryInt("CFG_CPUID", 0), 72100);
 
   for (const char* key : {"CFG_TIM_CH", "CFG_UART_CLK", "CFG_GPIO_COUNT", "CFG_GPIO_PDR"}) {
     host.ClearMessages();

@@ -10,5 +10,7 @@
 // It has no GPIO ports: the "CFG_GPIO_..." keys go to the host.
 #define PELK_CHIP_HAS_GPIO 0
 
-// What "CFG_CPUID" answers.
-constexpr int32_t kChipId = 2000;
+// What "CFG_CPUID" answers: the Cortex-A9 layer's identifier, which the
+// described library gives (its layer is asked before the chip document), so
+// that TZ2000 generation scripts written for it read what they expect.
+constexpr int32_t kChipId = 72100;
