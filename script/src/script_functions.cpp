@@ -78,7 +78,9 @@ int LuaGetParamInteger(lua_State* L) {
 const char* QRINGetOutputFile() { return CurrentOutputFile.GetString(); }
 
 const char* QRINGetParamString(const char* key, int index) {
-  ParamStringBuffer[0] = '\0';
+  // The answering operation may write less than a text (an integer, or
+  // nothing at all): no byte of an earlier answer may show through.
+  std::memset(ParamStringBuffer, 0, sizeof ParamStringBuffer);
   const int answered = AskDocument(key, QRINP_PARAM_STR, index, ParamStringBuffer);
   // The last byte lies beyond any text answer (254 characters and the
   // terminator), so the text always ends inside the buffer.

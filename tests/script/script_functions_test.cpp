@@ -27,6 +27,24 @@ TEST(ParamString, AnswersTextNilOrEmpty) {
   EXPECT_EQ(plugin.document.queries[1].type, QRINP_PARAM_STR);
 }
 
+TEST(ParamString, NoByteOfAnEarlierAnswerShows) {
+  AnsweringPlugin plugin;
+  plugin.document.texts["CFG_CHIP_NAME#0"] = "TZ2100";
+  plugin.document.texts["CFG_LONG#0"] = std::string(QRINP_PARAM_TEXT_MAX, 'x');
+  int32_t dcba = 0;
+  std::memcpy(&dcba, "DCBA", 4);
+  // Answering operations that write an integer for a text query.
+  plugin.document.integers["CFG_DCBA#0"] = dcba;
+  plugin.document.integers["CFG_ONE#0"] = 1;
+
+  EXPECT_STREQ(QRINGetParamString("CFG_CHIP_NAME", 0), "TZ2100");
+  EXPECT_STREQ(QRINGetParamString("CFG_DCBA", 0), "DCBA");
+  ASSERT_NE(QRINGetParamString("CFG_LONG", 0), nullptr);
+  EXPECT_STREQ(QRINGetParamString("CFG_ONE", 0), "\x01");
+  // Nothing of the long text is left behind the integer's bytes.
+  for (size_t i = 1; i < kParamStringBufferSize; ++i) ASSERT_EQ(ParamStringBuffer[i], '\0') << i;
+}
+
 TEST(ParamString, LongestTextStaysInsideTheBuffer) {
   AnsweringPlugin plugin;
   const std::string longest(QRINP_PARAM_TEXT_MAX, 'a');

@@ -68,9 +68,8 @@ TEST_F(Tz2000PluginTest, KeysThisChipLacksAndIndexesThatNameNothingGoToTheHost) 
   struct Case {
     const char* key;
     int index;
-  } cases[] = {{"CFG_TIM_CH", 0},    {"CFG_UART_CLK", 0}, {"CFG_GPIO_PDR", 0}, {"CFG_CPU_COREID", 2},
-               {"CFG_CPU_CORE", -1}, {"CFG_UART_IPL", 4}, {"CFG_UART_REG", 9}, {"CFG_UARTID", -1},
-               {"CFG_TIM_CLKIN", 0}, {"CFG_INTC_USE", 0}};
+  } cases[] = {{"CFG_TIM_CH", 0},   {"CFG_UART_CLK", 0}, {"CFG_GPIO_PDR", 0},  {"CFG_UART_IPL", 4},
+               {"CFG_UART_REG", 9}, {"CFG_UARTID", -1},  {"CFG_TIM_CLKIN", 0}, {"CFG_INTC_USE", 0}};
   for (const Case& c : cases) {
     host.ClearMessages();
     QueryInt(c.key, c.index);

@@ -58,3 +58,12 @@ TEST_F(Tz2000GenerationTest, AnUnusedTimerAndUnusedUartsRunNoDriverLists) {
   EXPECT_EQ(Generate(),
             (std::vector<std::string>{"A/alpha_map.c", "A/alpha_chip.c", "intc.c", "common.c", "x/extra.c"}));
 }
+
+TEST_F(Tz2000GenerationTest, TwoUsedChannelsRunTheUartListsOnce) {
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings()));
+  ASSERT_EQ(Configs().uarts.size(), 2u);
+  Configs().uarts[0].enable = true;
+  Configs().uarts[1].enable = true;
+  EXPECT_EQ(Generate(), (std::vector<std::string>{"A/alpha_map.c", "A/alpha_chip.c", "intc.c", "ptimer.c",
+                                                  "uart.c", "common.c", "x/extra.c"}));
+}

@@ -165,8 +165,8 @@ TEST_F(Tz2100PluginTest, IndexesThatNameNothingGoToTheHost) {
   const struct {
     const char* key;
     int index;
-  } cases[] = {{"CFG_CPU_COREID", 2},    {"CFG_CPU_CORE", -1}, {"CFG_UART_IPL", 4},
-               {"CFG_UARTID", -1},       {"CFG_UART_REG", 4},  {"CFG_GPIO_PDR", (8 << 8) | 0},
+  } cases[] = {{"CFG_UART_IPL", 4},      {"CFG_UARTID", -1},
+               {"CFG_UART_REG", 4},      {"CFG_GPIO_PDR", (8 << 8) | 0},
                {"CFG_GPIO_PIN_BIT", 16}, {"CFG_INTNOMIN", 2}};
   for (const auto& c : cases) {
     host.ClearMessages();

@@ -75,3 +75,26 @@ TEST_F(Tz2100CheckTest, WithoutCoresTheTimerIsNotChecked) {
   ClearCollected();
   EXPECT_TRUE(Document().Check(&Collect));
 }
+
+TEST_F(Tz2100CheckTest, ACoreStepOfZeroLeavesOnlyTheTimersRange) {
+  ASSERT_TRUE(LoadSampleSettings());
+  for (CUart& uart : Configs().uarts) uart.enable = false;
+  Configs().timer.enable = true;
+  Configs().cores.front().imaskLower = 16;
+  Configs().cores.front().imaskUpper = 240;
+  Configs().cores.front().imaskStep = 0;
+  const struct {
+    int level;
+    bool passes;
+  } cases[] = {{16, true}, {17, true}, {239, true}, {240, true}, {15, false}, {241, false}, {-1, false}};
+  for (const auto& c : cases) {
+    Configs().timer.level = c.level;
+    ClearCollected();
+    EXPECT_EQ(Document().Check(&Collect), c.passes) << c.level;
+    EXPECT_EQ(Texts(), c.passes
+                           ? std::vector<std::string>{}
+                           : std::vector<std::string>{"Timer : 割込みレベルは16 - 240の範囲内でかつ0刻みで"
+                                                      "設定してください。"})
+        << c.level;
+  }
+}

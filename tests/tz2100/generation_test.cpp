@@ -140,6 +140,12 @@ TEST_F(Tz2100GenerationTest, UnusedTimerAndUartsSkipTheirDriversButTheIntcAlways
   ClearCollected();
   Document().Generate(out.c_str(), &Collect);
   const auto results = Results(out);
+  // The two cores' eight outputs come first, then the rest.
+  ASSERT_GE(results.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(results.begin(), results.begin() + 8),
+            (std::vector<std::string>{"A/alpha_map.c", "A/alpha_map.h", "A/alpha_chip.c", "A/alpha_chip.h",
+                                      "B/deep/beta_map.c", "B/deep/beta_map.h", "B/deep/beta_chip.c",
+                                      "B/deep/beta_chip.h"}));
   EXPECT_EQ(std::vector<std::string>(results.begin() + 8, results.end()),
             (std::vector<std::string>{"intc.c", "intc.h", "common.c", "common.h", "extra.c", "extra.h",
                                       "board.h"}));

@@ -31,12 +31,12 @@ int AnswerCpuKey(CCortexARDocument& document, const char* name, int type, int in
   const int coreCount = mpcore ? mpcore->GetCoreCount() : 0;
   if (IsKey(name, "CFG_CPU_CORE_COUNT")) return AnswerInt(type, value, coreCount);
   if (IsKey(name, "CFG_CPU_CORE_DIR")) return AnswerText(type, value, "");
-  const bool coreKey = IsKey(name, "CFG_CPU_COREID") || IsKey(name, "CFG_CPU_CORE");
-  if (!coreKey) return 0;
-  // An index that names no core is no query of these keys.
-  if (index < 0 || index >= coreCount) return 0;
-  if (IsKey(name, "CFG_CPU_COREID")) return AnswerInt(type, value, settings->GetCoreId(index));
-  return AnswerText(type, value, settings->GetCoreName(index));
+  // An index that names no core, or settings without MPCore, give 0 and the
+  // empty text.
+  if (IsKey(name, "CFG_CPU_COREID")) return AnswerInt(type, value, settings ? settings->GetCoreId(index) : 0);
+  if (IsKey(name, "CFG_CPU_CORE"))
+    return AnswerText(type, value, settings ? settings->GetCoreName(index).GetString() : "");
+  return 0;
 }
 
 int AnswerIntcKey(const char* name, int type, void* value, const CIntc* intc,

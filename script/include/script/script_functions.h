@@ -21,7 +21,8 @@ const char* QRINGetOutputFile();
 
 // The text answer for key at index, or null when nobody answers it. The text
 // lives in ParamStringBuffer until the next query. A key answered without a
-// text gives the empty text, never the previous key's.
+// text gives the empty text; whatever the answer writes, no byte of an
+// earlier answer shows.
 const char* QRINGetParamString(const char* key, int index);
 
 // The integer answer for key at index; 0 when nobody answers it.
