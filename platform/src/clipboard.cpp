@@ -1,4 +1,4 @@
-#include "testing/clipboard.h"
+#include "win/clipboard.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform_internal.h"
-#include "testing/clipboard.h"
+#include "win/clipboard.h"
 #include "win/windows.h"
 
 namespace pelk {

@@ -5,6 +5,7 @@
 
 #include "afx/afxdll.h"
 #include "win/resources.h"
+#include "win/winbase.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform_internal.h"
-#include "testing/clipboard.h"
+#include "win/clipboard.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "afx/afxwin.h"
 #include "recording_parent.h"
-#include "testing/clipboard.h"
 #include "testing/user_driver.h"
+#include "win/clipboard.h"
 
 namespace {
 

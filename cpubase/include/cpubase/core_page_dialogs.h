@@ -14,6 +14,7 @@
 
 #include "cpubase/core_page_ids.h"
 #include "win/resources.h"
+#include "win/winuser.h"
 
 namespace core_page {
 

@@ -3,7 +3,7 @@
 // extension libraries, searched in that order for dialogs and strings.
 #pragma once
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 struct PelkDialogTemplate;
 

@@ -7,7 +7,8 @@
 
 #include "afx/cobject.h"
 #include "afx/cstring.h"
-#include "win/windows.h"
+#include "win/windef.h"
+#include "win/winuser.h"
 
 class CCmdTarget;
 class CCmdUI;

@@ -1,7 +1,7 @@
 // Run-time classes: class names, base chains and dynamic creation.
 #pragma once
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 class CObject;
 

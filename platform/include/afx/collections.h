@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "afx/cobject.h"
-#include "win/windows.h"
+#include "win/windef.h"
 
 typedef intptr_t INT_PTR_ARRAY_INDEX;
 

@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 class PELK_PLATFORM_API CString {
  public:

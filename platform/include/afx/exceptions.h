@@ -3,7 +3,8 @@
 #pragma once
 
 #include "afx/cobject.h"
-#include "win/windows.h"
+#include "win/windef.h"
+#include "win/winuser.h"
 
 class PELK_PLATFORM_API CException : public CObject {
   DECLARE_DYNAMIC(CException)

@@ -1,7 +1,7 @@
 // Geometry helpers of the class layer.
 #pragma once
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 class CPoint : public POINT {
  public:

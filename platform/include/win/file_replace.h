@@ -28,7 +28,7 @@
 #include <cstddef>
 #include <string>
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 // One replacement of one file: Begin, Write (or let another writer fill the
 // temporary file by its path), Commit. Destroyed before Commit, it removes the

@@ -2,7 +2,7 @@
 // are in-memory objects whose size, depth and pixels a caller can read.
 #pragma once
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1

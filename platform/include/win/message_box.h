@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "win/windows.h"
+#include "win/windef.h"
+#include "win/winuser.h"
 
 struct PelkMessageBoxRecord {
   HWND owner;

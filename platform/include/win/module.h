@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 extern "C" {
 

@@ -24,7 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 struct PelkDialogItem {
   const char* className;  // "Edit", "Button", "ComboBox", "Static", "msctls_updown32", ...

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 // The deepest element nesting any reader accepts (the root element is level
 // 1). Real files nest fewer than ten levels. The XML parsers and the code that

@@ -4,7 +4,7 @@
 // "\StringFileInfo\041104b0\ProductName".
 #pragma once
 
-#include "win/windows.h"
+#include "win/windef.h"
 
 // One string of the block: PELK_VERSION_STRING("041104b0", "ProductName", "Pelk").
 #define PELK_VERSION_STRING(block, key, value) "StringFileInfo\\" block "\\" key "\0" value "\0"

@@ -10,6 +10,7 @@
 #include "../pages/ptimer_page_ids.h"
 #include "cpubase/core_page_dialogs.h"
 #include "win/resources.h"
+#include "win/winuser.h"
 
 namespace tz2000_dialogs {
 

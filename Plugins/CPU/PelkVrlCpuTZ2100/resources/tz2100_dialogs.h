@@ -9,6 +9,7 @@
 #include "../../common/resources/page_dialogs.h"
 #include "../pages/timer_gpio_page_ids.h"
 #include "win/resources.h"
+#include "win/winuser.h"
 
 namespace tz2100_dialogs {
 

@@ -8,6 +8,7 @@
 
 #include "../pages/page_ids.h"
 #include "win/resources.h"
+#include "win/winuser.h"
 
 namespace chip_dialogs {
 
