@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "host/plugin_host.h"
@@ -19,7 +18,7 @@ namespace pelkhost {
 
 namespace {
 
-const char* const kHelp =
+const char* const kHelpHead =
     R"HELP(usage: pelk-host --plugin PATH [options] VERB...
 
 Loads a CPU plug-in library the way the host configurator does, starts it and
@@ -55,39 +54,10 @@ Options:
   --help                this text
 
 Verbs (each runs once, in the order given):
-  info                  print the plug-in information record, or say that
-                        the plug-in answered -1 to its start
-  new                   QRINpNewProject; fails unless it answers 0; the
-                        host first drops the kernel objects it holds
-  open [PROJECT]        QRINpOpenProject with PROJECT (or none); the host
-                        first reads its own part (the kernel objects) back
-                        in place of those it holds (without PROJECT it
-                        drops them)
-  open-with-chip PROJECT
-                        QRINpOpenProjectWithChip (chip names from PROJECT)
-  save PROJECT          apply the page on display, write the host's own part
-                        (root PelkProject, the kernel objects it holds), then
-                        QRINpSaveProject; ".pkx" and ".xml" are the flavours;
-                        fails unless it answers 1
-  check                 QRINpCheck; prints "check: passed" or "check: failed"
-                        and fails when the plug-in answers false
-  generate DIR          apply the page on display, then QRINpGenerate into
-                        DIR; fails when a result line says "失敗" or the
-                        plug-in logs an error record
-  objects               the kernel objects the host holds, one a line, each
-                        as the record's own symbolic save
-  query KEY [INDEX] [int|text]
-                        QRINP_CMD_GET_PARAM (argument 2) for KEY at INDEX
-                        (default 0) as an integer (default) or a text;
-                        prints one line: the answer, a blank, the value
-  pages                 the pages: count, then "N: caption (image I,
-                        selected S)" for each
-  show N                QRINP_CMD_SHOW_FORM for page N; prints the answer
-  apply                 QRINP_CMD_APPLY_FORM; prints the answer
-  dump N                the window tree of page N, one window a line
-                        (class, id, text, state); fails when there is no
-                        such page or it has no window
+)HELP";
 
+const char* const kHelpTail =
+    R"HELP(
 Output: message boxes go to standard error; log lines reach standard output
 through the plug-in's own console copy. All texts are UTF-8.
 
@@ -188,13 +158,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
-const std::set<std::string>& KnownVerbs() {
-  static const std::set<std::string> verbs{"info",  "new",      "open",    "open-with-chip", "save",
-                                           "check", "generate", "objects", "query",          "pages",
-                                           "show",  "apply",    "dump"};
-  return verbs;
-}
-
 // ".pkx" of "dir/p.pkx"; empty when the file name has no extension.
 std::string ExtensionSuffix(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -203,8 +166,6 @@ std::string ExtensionSuffix(const std::string& path) {
   if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return std::string();
   return name.substr(dot);
 }
-
-bool IsVerb(const std::string& word) { return KnownVerbs().count(word) != 0; }
 
 bool ParseUnsigned(const std::string& text, unsigned& value) {
   errno = 0;
@@ -216,55 +177,31 @@ bool ParseUnsigned(const std::string& text, unsigned& value) {
 }
 
 // One verb with its arguments, checked before anything is loaded.
+struct VerbSpec;
+
 struct Verb {
+  const VerbSpec* spec = nullptr;
   std::string name;
   std::optional<std::string> first;  // PROJECT, DIR or KEY
   unsigned number = 0;               // N or INDEX
   bool text = false;                 // query type
 };
 
-std::vector<Verb> ParseVerbs(const std::vector<std::string>& words) {
-  std::vector<Verb> verbs;
-  for (size_t i = 0; i < words.size(); ++i) {
-    Verb verb;
-    verb.name = words[i];
-    if (!IsVerb(verb.name)) throw UsageError{"unknown verb " + verb.name};
-    auto next = [&]() -> std::optional<std::string> {
-      if (i + 1 < words.size() && !IsVerb(words[i + 1])) return words[++i];
-      return std::nullopt;
-    };
-    auto required = [&](const char* what) {
-      std::optional<std::string> value = next();
-      if (!value) throw UsageError{verb.name + " needs " + what};
-      return *value;
-    };
-    const std::string& name = verb.name;
-    if (name == "open") {
-      verb.first = next();
-    } else if (name == "open-with-chip" || name == "save") {
-      verb.first = required("PROJECT");
-    } else if (name == "generate") {
-      verb.first = required("DIR");
-    } else if (name == "show" || name == "dump") {
-      const std::string n = required("N");
-      if (!ParseUnsigned(n, verb.number)) throw UsageError{name + " needs a page number, got " + n};
-    } else if (name == "query") {
-      verb.first = required("KEY");
-      std::optional<std::string> word = next();
-      if (word && *word != "int" && *word != "text") {
-        if (!ParseUnsigned(*word, verb.number)) throw UsageError{"query needs a numeric INDEX, got " + *word};
-        word = next();
-      }
-      if (word) {
-        if (*word != "int" && *word != "text")
-          throw UsageError{"query type must be int or text, got " + *word};
-        verb.text = *word == "text";
-      }
-    }
-    verbs.push_back(verb);
-  }
-  return verbs;
-}
+class Session;
+
+// The words a verb takes after its name.
+enum class VerbArguments { kNone, kOptionalProject, kProject, kFolder, kPage, kQuery };
+
+// One verb: its name, what --help shows, the words it takes, whether it needs
+// a plug-in object, and the session operation that runs it.
+struct VerbSpec {
+  const char* name;
+  const char* usage;
+  const char* help;  // lines joined by "\n"
+  VerbArguments arguments;
+  bool needsPlugin;
+  int (Session::*run)(const Verb&);
+};
 
 class Session {
  public:
@@ -276,50 +213,11 @@ class Session {
     int status = 0;
     for (const Verb& verb : verbs) {
       int result = 0;
-      const std::string& name = verb.name;
-      if (name == "info") {
-        result = Info();
-      } else if (!HasPlugin()) {
-        m_err << "pelk-host: " << name << ": the plug-in answered -1 to its start\n";
+      if (verb.spec->needsPlugin && !HasPlugin()) {
+        m_err << "pelk-host: " << verb.name << ": the plug-in answered -1 to its start\n";
         result = 1;
-      } else if (name == "new") {
-        // A new project starts without the kernel objects of an earlier one.
-        m_host.Objects().Clear();
-        result = Expect("new", m_host.Api().NewProject(0), 0);
-      } else if (name == "open") {
-        bool read = true;
-        if (verb.first) {
-          read = ReadHostPart("open", *verb.first);
-        } else {
-          m_host.Objects().Clear();
-        }
-        result = Expect("open", m_host.Api().OpenProject(verb.first ? verb.first->c_str() : nullptr), 0);
-        if (!read) result = 1;
-      } else if (name == "open-with-chip") {
-        const bool read = ReadHostPart("open-with-chip", *verb.first);
-        result = Expect("open-with-chip", m_host.Api().OpenProjectWithChip(verb.first->c_str()), 0);
-        if (!read) result = 1;
-      } else if (name == "save") {
-        result = Save(*verb.first);
-      } else if (name == "check") {
-        const bool ok = m_host.Api().Check();
-        m_out << "check: " << (ok ? "passed" : "failed") << "\n";
-        result = ok ? 0 : 1;
-      } else if (name == "generate") {
-        result = Generate(*verb.first);
-      } else if (name == "objects") {
-        for (const std::string& line : m_host.Objects().Describe()) m_out << line << "\n";
-      } else if (name == "query") {
-        result = Query(*verb.first, verb.number, verb.text);
-      } else if (name == "pages") {
-        result = Pages();
-      } else if (name == "show") {
-        m_out << "show " << verb.number << ": " << m_host.Command(QRINP_CMD_SHOW_FORM, verb.number, nullptr)
-              << "\n";
-      } else if (name == "dump") {
-        result = Dump(verb.number);
-      } else if (name == "apply") {
-        m_out << "apply: " << m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr) << "\n";
+      } else {
+        result = (this->*verb.spec->run)(verb);
       }
       status = std::max(status, result);
     }
@@ -327,14 +225,62 @@ class Session {
   }
 
  private:
+  friend const std::vector<VerbSpec>& VerbTable();
+
   bool HasPlugin() const { return m_startResult != -1; }
+
+  int New(const Verb&) {
+    // A new project starts without the kernel objects of an earlier one.
+    m_host.Objects().Clear();
+    return Expect("new", m_host.Api().NewProject(0), 0);
+  }
+
+  int Open(const Verb& verb) {
+    bool read = true;
+    if (verb.first) {
+      read = ReadHostPart("open", *verb.first);
+    } else {
+      m_host.Objects().Clear();
+    }
+    const int result =
+        Expect("open", m_host.Api().OpenProject(verb.first ? verb.first->c_str() : nullptr), 0);
+    return read ? result : 1;
+  }
+
+  int OpenWithChip(const Verb& verb) {
+    const bool read = ReadHostPart("open-with-chip", *verb.first);
+    const int result = Expect("open-with-chip", m_host.Api().OpenProjectWithChip(verb.first->c_str()), 0);
+    return read ? result : 1;
+  }
+
+  int Check(const Verb&) {
+    const bool ok = m_host.Api().Check();
+    m_out << "check: " << (ok ? "passed" : "failed") << "\n";
+    return ok ? 0 : 1;
+  }
+
+  int Objects(const Verb&) {
+    for (const std::string& line : m_host.Objects().Describe()) m_out << line << "\n";
+    return 0;
+  }
+
+  int Show(const Verb& verb) {
+    m_out << "show " << verb.number << ": " << m_host.Command(QRINP_CMD_SHOW_FORM, verb.number, nullptr)
+          << "\n";
+    return 0;
+  }
+
+  int Apply(const Verb&) {
+    m_out << "apply: " << m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr) << "\n";
+    return 0;
+  }
 
   int Expect(const char* verb, int answer, int wanted) {
     m_out << verb << ": " << answer << "\n";
     return answer == wanted ? 0 : 1;
   }
 
-  int Info() {
+  int Info(const Verb&) {
     if (!HasPlugin()) {
       m_out << "the plug-in answered -1 to its start: it has no plug-in object\n";
       return 0;
@@ -379,7 +325,8 @@ class Session {
     return true;
   }
 
-  int Save(const std::string& project) {
+  int Save(const Verb& verb) {
+    const std::string& project = *verb.first;
     // The page on display writes its controls back first, as a host does.
     m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr);
     boost::property_tree::ptree tree;
@@ -410,7 +357,8 @@ class Session {
     return 0;
   }
 
-  int Generate(const std::string& dir) {
+  int Generate(const Verb& verb) {
+    const std::string& dir = *verb.first;
     m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr);
     const size_t first = m_host.Messages().size();
     const int answer = m_host.Api().Generate(dir.c_str());
@@ -428,7 +376,10 @@ class Session {
     return failed ? 1 : 0;
   }
 
-  int Query(const std::string& key, unsigned n, bool text) {
+  int Query(const Verb& verb) {
+    const std::string& key = *verb.first;
+    const unsigned n = verb.number;
+    const bool text = verb.text;
     int32_t integer = 0;
     char buffer[256] = {0};
     QRINpParamQuery query{key.c_str(),
@@ -449,7 +400,7 @@ class Session {
     return 0;
   }
 
-  int Pages() {
+  int Pages(const Verb&) {
     int32_t count = 0;
     m_host.Command(QRINP_CMD_GET_FORM_COUNT, 0, &count);
     m_out << "pages: " << count << "\n";
@@ -465,7 +416,8 @@ class Session {
   }
 
   // The page's window tree as text, as a person would see it.
-  int Dump(unsigned page) {
+  int Dump(const Verb& verb) {
+    const unsigned page = verb.number;
     char caption[256] = {0};
     QRINpFormInfo info{nullptr, caption, 0, 0, 0};
     if (!m_host.Command(QRINP_CMD_GET_FORM_INFO, page, &info)) {
@@ -486,9 +438,147 @@ class Session {
   int m_startResult = 0;
 };
 
+// Every verb, in the order --help lists them.
+const std::vector<VerbSpec>& VerbTable() {
+  static const std::vector<VerbSpec> table{
+      {"info", "info",
+       "print the plug-in information record, or say that\n"
+       "the plug-in answered -1 to its start",
+       VerbArguments::kNone, false, &Session::Info},
+      {"new", "new",
+       "QRINpNewProject; fails unless it answers 0; the\n"
+       "host first drops the kernel objects it holds",
+       VerbArguments::kNone, true, &Session::New},
+      {"open", "open [PROJECT]",
+       "QRINpOpenProject with PROJECT (or none); the host\n"
+       "first reads its own part (the kernel objects) back\n"
+       "in place of those it holds (without PROJECT it\n"
+       "drops them)",
+       VerbArguments::kOptionalProject, true, &Session::Open},
+      {"open-with-chip", "open-with-chip PROJECT", "QRINpOpenProjectWithChip (chip names from PROJECT)",
+       VerbArguments::kProject, true, &Session::OpenWithChip},
+      {"save", "save PROJECT",
+       "apply the page on display, write the host's own part\n"
+       "(root PelkProject, the kernel objects it holds), then\n"
+       "QRINpSaveProject; \".pkx\" and \".xml\" are the flavours;\n"
+       "fails unless it answers 1",
+       VerbArguments::kProject, true, &Session::Save},
+      {"check", "check",
+       "QRINpCheck; prints \"check: passed\" or \"check: failed\"\n"
+       "and fails when the plug-in answers false",
+       VerbArguments::kNone, true, &Session::Check},
+      {"generate", "generate DIR",
+       "apply the page on display, then QRINpGenerate into\n"
+       "DIR; fails when a result line says \"失敗\" or the\n"
+       "plug-in logs an error record",
+       VerbArguments::kFolder, true, &Session::Generate},
+      {"objects", "objects",
+       "the kernel objects the host holds, one a line, each\n"
+       "as the record's own symbolic save",
+       VerbArguments::kNone, true, &Session::Objects},
+      {"query", "query KEY [INDEX] [int|text]",
+       "QRINP_CMD_GET_PARAM (argument 2) for KEY at INDEX\n"
+       "(default 0) as an integer (default) or a text;\n"
+       "prints one line: the answer, a blank, the value",
+       VerbArguments::kQuery, true, &Session::Query},
+      {"pages", "pages",
+       "the pages: count, then \"N: caption (image I,\n"
+       "selected S)\" for each",
+       VerbArguments::kNone, true, &Session::Pages},
+      {"show", "show N", "QRINP_CMD_SHOW_FORM for page N; prints the answer", VerbArguments::kPage, true,
+       &Session::Show},
+      {"apply", "apply", "QRINP_CMD_APPLY_FORM; prints the answer", VerbArguments::kNone, true,
+       &Session::Apply},
+      {"dump", "dump N",
+       "the window tree of page N, one window a line\n"
+       "(class, id, text, state); fails when there is no\n"
+       "such page or it has no window",
+       VerbArguments::kPage, true, &Session::Dump},
+  };
+  return table;
+}
+
+const VerbSpec* FindVerb(const std::string& name) {
+  for (const VerbSpec& spec : VerbTable())
+    if (name == spec.name) return &spec;
+  return nullptr;
+}
+
+bool IsVerb(const std::string& word) { return FindVerb(word) != nullptr; }
+
+std::vector<Verb> ParseVerbs(const std::vector<std::string>& words) {
+  std::vector<Verb> verbs;
+  for (size_t i = 0; i < words.size(); ++i) {
+    Verb verb;
+    verb.name = words[i];
+    verb.spec = FindVerb(verb.name);
+    if (!verb.spec) throw UsageError{"unknown verb " + verb.name};
+    auto next = [&]() -> std::optional<std::string> {
+      if (i + 1 < words.size() && !IsVerb(words[i + 1])) return words[++i];
+      return std::nullopt;
+    };
+    auto required = [&](const char* what) {
+      std::optional<std::string> value = next();
+      if (!value) throw UsageError{verb.name + " needs " + what};
+      return *value;
+    };
+    const std::string& name = verb.name;
+    switch (verb.spec->arguments) {
+      case VerbArguments::kNone:
+        break;
+      case VerbArguments::kOptionalProject:
+        verb.first = next();
+        break;
+      case VerbArguments::kProject:
+        verb.first = required("PROJECT");
+        break;
+      case VerbArguments::kFolder:
+        verb.first = required("DIR");
+        break;
+      case VerbArguments::kPage: {
+        const std::string n = required("N");
+        if (!ParseUnsigned(n, verb.number)) throw UsageError{name + " needs a page number, got " + n};
+        break;
+      }
+      case VerbArguments::kQuery: {
+        verb.first = required("KEY");
+        std::optional<std::string> word = next();
+        if (word && *word != "int" && *word != "text") {
+          if (!ParseUnsigned(*word, verb.number))
+            throw UsageError{"query needs a numeric INDEX, got " + *word};
+          word = next();
+        }
+        if (word) {
+          if (*word != "int" && *word != "text")
+            throw UsageError{"query type must be int or text, got " + *word};
+          verb.text = *word == "text";
+        }
+        break;
+      }
+    }
+    verbs.push_back(verb);
+  }
+  return verbs;
+}
+
+// The verbs' part of --help: the usage in a column of 22 (on a line of its
+// own when longer), the help lines beside and below it.
+std::string VerbsHelp() {
+  std::string text;
+  const std::string indent(24, ' ');
+  for (const VerbSpec& spec : VerbTable()) {
+    const std::string usage = std::string("  ") + spec.usage;
+    text += usage.size() < indent.size() ? usage + std::string(indent.size() - usage.size(), ' ')
+                                         : usage + "\n" + indent;
+    for (const char* c = spec.help; *c; ++c) text += *c == '\n' ? "\n" + indent : std::string(1, *c);
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string HelpText() { return kHelp; }
+std::string HelpText() { return kHelpHead + VerbsHelp() + kHelpTail; }
 
 std::string DefaultTreeDir() {
   std::string exe = PelkModulePath(nullptr);
@@ -509,7 +599,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 2;
   }
   if (options.help) {
-    out << kHelp;
+    out << HelpText();
     return 0;
   }
   if (options.plugin.empty()) {

@@ -163,6 +163,28 @@ TEST(PelkHostVerbs, AProjectTheHostCannotReadFailsTheOpenAndIsNamed) {
   EXPECT_TRUE(fine.err.empty()) << fine.err;
 }
 
+TEST(PelkHostVerbs, HelpListsTheVerbsInTheirColumns) {
+  std::ostringstream out, err;
+  ASSERT_EQ(pelkhost::RunCommandLine({"--help"}, out, err), 0);
+  const std::string help = out.str();
+  for (const char* part : {
+           "Verbs (each runs once, in the order given):\n"
+           "  info                  print the plug-in information record, or say that\n"
+           "                        the plug-in answered -1 to its start\n"
+           "  new                   QRINpNewProject;",
+           "\n  open-with-chip PROJECT\n                        QRINpOpenProjectWithChip (chip names from "
+           "PROJECT)\n"
+           "  save PROJECT          apply the page on display,",
+           "\n  query KEY [INDEX] [int|text]\n                        QRINP_CMD_GET_PARAM (argument 2) for "
+           "KEY at INDEX\n",
+           "\n  show N                QRINP_CMD_SHOW_FORM for page N; prints the answer\n"
+           "  apply                 QRINP_CMD_APPLY_FORM; prints the answer\n"
+           "  dump N                the window tree of page N, one window a line\n",
+           "                        such page or it has no window\n\nOutput: ",
+       })
+    EXPECT_TRUE(Contains(help, part)) << part;
+}
+
 TEST(PelkHostVerbs, MalformedVerbsAreUsageErrorsBeforeAnythingRuns) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"show", "x"},
