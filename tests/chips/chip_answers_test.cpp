@@ -69,6 +69,52 @@ TEST_F(ChipAnswers, UartRegisterComesFromTheSettingsChannelWhateverTheRecords) {
   EXPECT_EQ(host.Messages().size(), 1u);
 }
 
+TEST_F(ChipAnswers, KeysThatNearlyMatchGoToTheHost) {
+  ASSERT_TRUE(LoadSampleSettings());
+  // Prefixes of keys, keys with a letter more, less or changed (some sharing
+  // the characters a lookup may look at first), and other letter cases.
+  const char* const keys[] = {"",
+                              "C",
+                              "CFG_",
+                              "CFG_CPU",
+                              "CFG_CP",
+                              "CFG_INTC",
+                              "CFG_INTC_",
+                              "CFG_TIM",
+                              "CFG_TIM_",
+                              "CFG_GPIO",
+                              "CFG_GPIO_",
+                              "CFG_UART",
+                              "CFG_UART_",
+                              "CFG_PERIPH_UAR",
+                              "CFG_PERIPH_UART_US",
+                              "CFG_PERIPH_UART_USEX",
+                              "CFG_UART_IP",
+                              "CFG_UART_IPLX",
+                              "CFG_UART_XPL",
+                              "CFG_UART_IRL",
+                              "CFG_UART_ipl",
+                              "CFG_UARTIPL",
+                              "CFG_UARTI",
+                              "CFG_UART_TXBUFSY",
+                              "CFG_UART_RXBUFSZZ",
+                              "CFG_UART_R",
+                              "CFG_UART_COUN",
+                              "CFG_UART_CL",
+                              "CFG_UARTIDX",
+                              "CFG_PERIPH_UARTI",
+                              "CFG_PERIPH_UARTIDX",
+                              "CFG_PERIPH_UART_USE_",
+                              "CFG_INTNOMI",
+                              "CFG_LOWPOWER_SLEEPX"};
+  for (const char* key : keys) {
+    host.ClearMessages();
+    EXPECT_EQ(QueryInt(key, 0), -12345) << '"' << key << '"';
+    EXPECT_EQ(lastAnswer, 0) << '"' << key << '"';
+    EXPECT_EQ(host.Messages().size(), 1u) << '"' << key << '"';
+  }
+}
+
 // Log texts that name the UART driver's output.
 int UartDriverRuns(const std::vector<std::string>& texts) {
   int runs = 0;

@@ -1,9 +1,6 @@
 // The UART keys: the channel records of the configuration and the UART
 // category of the settings ("CFG_UART_CLK" only where a channel has a
 // clock), compiled against this library's own document.
-#include <string_view>
-#include <unordered_map>
-
 #include "param_answer.h"
 #include "tz2k_configs.h"
 #include "tz2k_document.h"
@@ -18,52 +15,61 @@ struct Key {
   int32_t (*read)(const CUart&);
 };
 
-// Scripts ask these keys in loops over the channels: a table hashed on the
-// few characters that tell them apart finds one with a single comparison.
-struct KeyHash {
-  size_t operator()(std::string_view k) const {
-    const size_t n = k.size();
-    return n < 2 ? n
-                 : n * 131 + static_cast<unsigned char>(k[n - 1]) * 31 +
-                       static_cast<unsigned char>(k[n - 2]) * 7 + static_cast<unsigned char>(k[n / 2]);
-  }
-};
+int32_t ReadUse(const CUart& u) { return u.enable ? 1 : 0; }
 
-const std::unordered_map<std::string_view, Key, KeyHash>& Keys() {
-  static const std::unordered_map<std::string_view, Key, KeyHash> keys = {
-    {"CFG_PERIPH_UART", {Kind::kCount, nullptr}},
-    {"CFG_UART_COUNT", {Kind::kCount, nullptr}},
-    {"CFG_UART_INIT", {Kind::kInit, nullptr}},
-    {"CFG_UART_REG", {Kind::kReg, nullptr}},
-    {"CFG_PERIPH_UARTID", {Kind::kId, nullptr}},
-    {"CFG_UARTID", {Kind::kId, nullptr}},
-    {"CFG_PERIPH_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
-    {"CFG_UART_USE", {Kind::kInt, [](const CUart& u) -> int32_t { return u.enable ? 1 : 0; }}},
-    {"CFG_UART_IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
-    {"CFG_UART_TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
-    {"CFG_UART_RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
-    {"CFG_UART_XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
-    {"CFG_UART_XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
+// The keys by what follows "CFG_UART_" (and the three of "CFG_PERIPH_UART").
+// Scripts ask them in loops over the channels: a key is found by its first
+// letter after the prefix and one comparison, with no hashing and no length
+// count.
+struct NamedKey {
+  const char* rest;
+  Key key;
+};
+const NamedKey kUartKeys[] = {
+    {"IPL", {Kind::kInt, [](const CUart& u) -> int32_t { return u.level; }}},
+    {"INIT", {Kind::kInit, nullptr}},
+    {"USE", {Kind::kInt, ReadUse}},
+    {"TXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txBuffer; }}},
+    {"TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
+    {"RXBUFSZ", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxBuffer; }}},
+    {"RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
+    {"REG", {Kind::kReg, nullptr}},
+    {"XOFF", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xoff; }}},
+    {"XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
+    {"FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
+    {"COUNT", {Kind::kCount, nullptr}},
 #if PELK_UART_HAS_CLOCK
-    {"CFG_UART_CLK",
+    {"CLK",
      {Kind::kInt,
       [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
 #endif
-    {"CFG_UART_RTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.rxTrigger; }}},
-    {"CFG_UART_TTRG", {Kind::kInt, [](const CUart& u) -> int32_t { return u.txTrigger; }}},
-    {"CFG_UART_FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
-  };
-  return keys;
+};
+const Key kCountKey{Kind::kCount, nullptr};
+const Key kIdKey{Kind::kId, nullptr};
+const Key kUseKey{Kind::kInt, ReadUse};
+
+const Key* FindKey(const char* name) {
+  if (StartsWith(name, "CFG_UART_")) {
+    const char* rest = name + 9;
+    for (const NamedKey& k : kUartKeys)
+      if (k.rest[0] == rest[0] && IsKey(rest, k.rest)) return &k.key;
+    return nullptr;
+  }
+  if (IsKey(name, "CFG_UARTID")) return &kIdKey;
+  if (!StartsWith(name, "CFG_PERIPH_UART")) return nullptr;
+  const char* rest = name + 15;
+  if (rest[0] == '\0') return &kCountKey;
+  if (IsKey(rest, "ID")) return &kIdKey;
+  if (IsKey(rest, "_USE")) return &kUseKey;
+  return nullptr;
 }
 
 }  // namespace
 
 int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
-  if (!StartsWith(name, "CFG_PERIPH_UART") && !StartsWith(name, "CFG_UART")) return 0;
-  const auto& keys = Keys();
-  const auto found = keys.find(name);
-  if (found == keys.end()) return 0;
-  const Key& key = found->second;
+  const Key* found = FindKey(name);
+  if (!found) return 0;
+  const Key& key = *found;
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   if (!config) return 0;
   switch (key.kind) {
