@@ -144,8 +144,29 @@ class DepthScan {
 
   // One character of text or of a quoted value: a byte, or a whole UTF-8
   // sequence once TinyXML reads UTF-8 (a lead byte takes the bytes after it,
-  // even a '<' or a quote).
-  size_t NextChar(size_t i) const { return i + (m_units ? TinyUtf8Length(Char(i)) : 1); }
+  // even a '<' or a quote), or for TinyXML a numeric character reference.
+  size_t NextChar(size_t i) const {
+    if (m_tiny && Char(i) == '&') return TinyReference(i);
+    return i + (m_units ? TinyUtf8Length(Char(i)) : 1);
+  }
+
+  // TinyXML takes "&#" up to the next ';' when the characters just before the
+  // ';', back to an 'x' (hexadecimal) or a '#', are digits: whatever lies
+  // between, a '<' or a quote, is part of the reference. When they are not
+  // digits TinyXML stops reading (the end). Other references are plain text.
+  size_t TinyReference(size_t i) const {
+    if (Char(i + 1) != '#' || Char(i + 2) == 0) return i + 1;
+    const bool hex = Char(i + 2) == 'x';
+    if (hex && Char(i + 3) == 0) return m_end;
+    const size_t semicolon = m_text.find(';', i + (hex ? 3 : 2));
+    if (semicolon == std::string::npos || semicolon >= m_end) return m_end;
+    for (size_t k = semicolon - 1; Char(k) != (hex ? 'x' : '#'); --k) {
+      const unsigned char c = Char(k);
+      const bool digit = IsAsciiDigit(c) || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+      if (!digit) return m_end;
+    }
+    return semicolon + 1;
+  }
 
   // An element at the next level; content follows unless it is empty.
   void Element(size_t at, bool empty) {
@@ -177,7 +198,7 @@ class DepthScan {
   }
 
   size_t SkipText(size_t i) const {
-    if (!m_units) {
+    if (!m_tiny) {
       const size_t found = m_text.find('<', i);
       return found == std::string::npos || found >= m_end ? m_end : found;
     }

@@ -41,6 +41,11 @@ const Case kCases[] = {
     {"utf-8 after a byte-order mark", "\xEF\xBB\xBF<r>\xE3</r><x/></r>", false, true},
     {"legacy encoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r><a>\x82\xa0</a><b/></r>", true,
      true},
+    // TinyXML takes "&#" up to a ';' that digits precede, with whatever lies
+    // between: here a closing tag, a quote and a start tag.
+    {"reference in text", "<r>&#</r>#1;<a/></r>", false, true},
+    {"reference in a value", "<?xml version=\"&#\"><h>#1;\"?><r/>", true, true},
+    {"broken reference in a declaration", "<?xmlversion=\"&#\"><h>", false, true},
     // The property-tree parser takes quotes into element and attribute names.
     {"quoted names", "<a\"><b' x\"y='1'/></a\">", true, false},
     {"well-formed UTF-8", "<r a='\xE6\x97\xA5'>\xE6\x97\xA5\xE6\x9C\xAC<b/></r>", true, true},

@@ -123,6 +123,9 @@ TEST(XmlDepth, EachParsersOwnReadingIsFollowed) {
       // Once a declaration has made TinyXML read UTF-8, a lead byte takes the
       // characters after it, so "\xE3</a>" is text and closes nothing.
       {"utf-8 text", PelkXmlParser::kTinyXml, "<a>\xE3"},
+      // TinyXML takes "&#" up to a ';' that digits precede, a closing tag
+      // between included.
+      {"reference", PelkXmlParser::kTinyXml, "<a>&#</a>#1;"},
       // The property-tree parser takes quotes as part of element and
       // attribute names.
       {"quoted name", PelkXmlParser::kPropertyTree, "<a\">"},
