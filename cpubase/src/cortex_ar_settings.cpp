@@ -108,6 +108,10 @@ CPU::Vorel::CQRINCpuCortexA CCortexARSettings::CreateCore(int index) const {
   return CPU::Vorel::CQRINCpuCortexA(*core);
 }
 
+bool CCortexARSettings::CheckLoaded(CString& reason) const {
+  return chipRecord.CheckPeripheralCounts(reason);
+}
+
 int CCortexARSettings::GetPeripheralCount(const char* name) const {
   const auto it = chipRecord.peripherals.find(CString(name));
   return it == chipRecord.peripherals.end() ? 0 : it->second;

@@ -1,10 +1,8 @@
 #include "cpubase/cpu_plugin_base.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "cpubase/resource_format.h"
 #include "cpubase/settings_messages.h"
+#include "framework/host_queries.h"
 #include "framework/module_resource.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
@@ -257,11 +255,4 @@ bool CPelkVrlCpuBase::GetInitProject(CString& out) const {
   return true;
 }
 
-void CPelkVrlCpuBase::ForwardLogToHost(const QRINpLogRecord* record) {
-  if (!record) return;
-  if (CQRINpApp* app = GetPluginApp()) app->SendToHost(QRINP_MSG_LOG, 0, reinterpret_cast<LPARAM>(record));
-  const char* text = TextOrEmpty(record->text);
-  std::fwrite(text, 1, std::strlen(text), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+void CPelkVrlCpuBase::ForwardLogToHost(const QRINpLogRecord* record) { SendLogToHost(record); }

@@ -1,5 +1,7 @@
 #include "framework/plugin_entry.h"
 
+#include <cstdio>
+#include <cstring>
 #include <typeinfo>
 
 #include "framework/host_queries.h"
@@ -84,4 +86,13 @@ int ForwardPeriphQueryToHost(const QRINpPeriphQuery& query) {
   QRINpPeriphQuery forwarded = query;
   forwarded.requester = app;
   return static_cast<int>(app->SendToHost(QRINP_MSG_GET_PERIPH, 1, reinterpret_cast<LPARAM>(&forwarded)));
+}
+
+void SendLogToHost(const QRINpLogRecord* record) {
+  if (!record) return;
+  if (CQRINpApp* app = GetPluginApp()) app->SendToHost(QRINP_MSG_LOG, 0, reinterpret_cast<LPARAM>(record));
+  const char* text = record->text ? record->text : "";
+  std::fwrite(text, 1, std::strlen(text), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
 }

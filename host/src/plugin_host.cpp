@@ -1,7 +1,10 @@
 #include "host/plugin_host.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "win/module.h"
 
@@ -13,12 +16,29 @@ class HostFrame : public CFrameWnd {
   explicit HostFrame(PluginHost& host) : m_host(host) {}
 
  protected:
+  // The plug-in's messages come through a C call; no exception goes back
+  // through it: a failed message is told in a message box and answers 0.
   LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
-    if (msg >= QRINP_MSG_LOG && msg <= QRINP_MSG_GET_PERIPH) return m_host.HandleMessage(msg, wParam, lParam);
-    return CFrameWnd::WindowProc(msg, wParam, lParam);
+    if (msg < QRINP_MSG_LOG || msg > QRINP_MSG_GET_PERIPH) return CFrameWnd::WindowProc(msg, wParam, lParam);
+    try {
+      return m_host.HandleMessage(msg, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+      Report(msg, "out of memory");
+    } catch (const std::exception& e) {
+      Report(msg, e.what());
+    } catch (...) {
+      Report(msg, "an unknown exception");
+    }
+    return 0;
   }
 
  private:
+  static void Report(UINT msg, const char* reason) noexcept {
+    char text[300];
+    std::snprintf(text, sizeof text, "pelk-host: message 0x%04X from the plug-in failed: %s", msg, reason);
+    ::MessageBoxA(nullptr, text, "pelk-host", MB_ICONERROR);
+  }
+
   PluginHost& m_host;
 };
 

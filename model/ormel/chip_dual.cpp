@@ -108,6 +108,16 @@ void CQRINOrmelChipDual::SetDefaultPeripherals() {
   peripherals["uart"] = 4;
 }
 
+bool CQRINOrmelChipDual::CheckPeripheralCounts(CString& reason) const {
+  for (const auto& count : peripherals) {
+    if (count.second <= kMaxPeripheralCount) continue;
+    reason.Format("chip \"%s\": the peripheral count %s=\"%d\" is above the limit of %d", m_name.GetString(),
+                  count.first.GetString(), count.second, kMaxPeripheralCount);
+    return false;
+  }
+  return true;
+}
+
 CQRINOrmelChipDual::Target CQRINOrmelChipDual::GetTarget(const char* targetName) const {
   const CString wanted(targetName);
   for (const Target& target : targets)

@@ -51,12 +51,17 @@ void PelkClearMessageBoxes() { Records().clear(); }
 
 unsigned PelkBeepCount() { return BeepCount(); }
 
+// A C function, so nothing is thrown out of it: when memory runs out the box
+// is still shown on standard error, only not recorded.
 extern "C" int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  PelkMessageBoxRecord record{owner, text ? text : "", caption ? caption : "", type};
-  Records().push_back(record);
-  std::fprintf(stderr, "%s\n", record.text.c_str());
+  std::fprintf(stderr, "%s\n", text ? text : "");
   std::fflush(stderr);
-  if (Hook()) return Hook()(record);
+  try {
+    PelkMessageBoxRecord record{owner, text ? text : "", caption ? caption : "", type};
+    Records().push_back(record);
+    if (Hook()) return Hook()(record);
+  } catch (...) {
+  }
   return PelkDefaultMessageBoxAnswer(type);
 }
 

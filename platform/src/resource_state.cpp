@@ -19,9 +19,12 @@ HINSTANCE& CurrentResource() {
   return current;
 }
 
+// Never destroyed: a library's unload handler ends its registrations also
+// when the process exits without finishing the plug-in, and the order of
+// exit-time destructors across libraries is not ours to choose.
 std::vector<CDynLinkLibrary*>& Libraries() {
-  static std::vector<CDynLinkLibrary*> list;
-  return list;
+  static auto* const list = new std::vector<CDynLinkLibrary*>;
+  return *list;
 }
 
 template <typename Has>

@@ -1,7 +1,13 @@
 // Version blocks read from a library file: the ELF section ".pelk_version",
 // found through the section headers, so the library is never loaded.
+//
+// The block handed to the caller starts, like a Windows version block, with
+// its own size, so that every query stays inside it whatever the section
+// holds: a 32-bit byte count (the count included), then the section's bytes,
+// which are the magic and pairs of key and value, each ending in a zero.
 #include <elf.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -44,7 +50,6 @@ std::vector<char> ReadVersionSection(const char* fileName) {
     std::vector<char> data(section.sh_size);
     if (!ReadAt(file, section.sh_offset, data.data(), data.size())) return {};
     if (std::memcmp(data.data(), kMagic, sizeof kMagic) != 0) return {};
-    data.push_back('\0');  // a block cut short still ends in a terminator
     return data;
   }
   return {};
@@ -64,18 +69,33 @@ std::string NormaliseQuery(const char* subBlock) {
   return path;
 }
 
+// The block as the caller gets it: its size, then the section's bytes.
+std::vector<char> MakeBlock(const std::vector<char>& section) {
+  if (section.empty()) return {};
+  const uint32_t size = static_cast<uint32_t>(sizeof(uint32_t) + section.size());
+  std::vector<char> block(sizeof size);
+  std::memcpy(block.data(), &size, sizeof size);
+  block.insert(block.end(), section.begin(), section.end());
+  return block;
+}
+
+// The zero-terminated text at p, or null when no zero ends it before end.
+const char* TextBefore(const char* p, const char* end) {
+  return p < end && std::memchr(p, '\0', static_cast<size_t>(end - p)) ? p : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
 
 DWORD GetFileVersionInfoSizeA(LPCSTR fileName, DWORD* handle) {
   if (handle) *handle = 0;
-  return static_cast<DWORD>(ReadVersionSection(fileName).size());
+  return static_cast<DWORD>(MakeBlock(ReadVersionSection(fileName)).size());
 }
 
 BOOL GetFileVersionInfoA(LPCSTR fileName, DWORD, DWORD size, LPVOID data) {
   if (!data || size == 0) return FALSE;
-  const std::vector<char> block = ReadVersionSection(fileName);
+  const std::vector<char> block = MakeBlock(ReadVersionSection(fileName));
   if (block.empty() || size < block.size()) return FALSE;
   std::memcpy(data, block.data(), block.size());
   return TRUE;
@@ -83,13 +103,21 @@ BOOL GetFileVersionInfoA(LPCSTR fileName, DWORD, DWORD size, LPVOID data) {
 
 BOOL VerQueryValueA(LPCVOID block, LPCSTR subBlock, LPVOID* value, UINT* length) {
   if (!block || !subBlock || !value) return FALSE;
-  const char* p = static_cast<const char*>(block);
+  const char* start = static_cast<const char*>(block);
+  uint32_t size = 0;
+  std::memcpy(&size, start, sizeof size);
+  if (size < sizeof size + sizeof kMagic) return FALSE;
+  const char* p = start + sizeof size;
   if (std::memcmp(p, kMagic, sizeof kMagic) != 0) return FALSE;
+  const char* const end = start + size;
   const std::string wanted = NormaliseQuery(subBlock);
   p += sizeof kMagic;
-  while (*p) {
-    const char* entry = p;
-    const char* text = entry + std::strlen(entry) + 1;
+  // Pairs up to an empty key or the block's end; a pair cut short by the end
+  // is no entry.
+  while (const char* entry = TextBefore(p, end)) {
+    if (!*entry) break;
+    const char* text = TextBefore(entry + std::strlen(entry) + 1, end);
+    if (!text) break;
     if (NormaliseQuery(entry) == wanted) {
       *value = const_cast<char*>(text);
       if (length) *length = static_cast<UINT>(std::strlen(text) + 1);

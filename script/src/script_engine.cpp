@@ -11,6 +11,8 @@
 #include "script/script_functions.h"
 
 const char kNoLuaStateError[] = "cannot create Lua state";
+const char kLuaMemoryError[] = "not enough memory";
+const char kLuaStateFailedError[] = "the Lua state failed";
 
 namespace {
 
@@ -68,17 +70,40 @@ void CQRINScriptEngine::Init() {
   m_state = L;
 }
 
+void CQRINScriptEngine::CloseFailedState() {
+  lua_close(m_state);
+  m_state = nullptr;
+  m_reopen = true;
+}
+
 bool CQRINScriptEngine::RunFile(const char* script, const char* outputPath, CString& error) {
   scriptPath = script;
   CurrentOutputFile = outputPath;
+  if (!m_state && m_reopen) {
+    m_reopen = false;
+    Init();
+  }
   if (!m_state) {
     error = kNoLuaStateError;
     return false;
   }
   lua_State* L = m_state;
   const int top = lua_gettop(L);
-  bool ok = luaL_loadfile(L, scriptPath) == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
-  if (!ok) error = ErrorText(L, -1);
-  lua_settop(L, top);
-  return ok;
+  int status = luaL_loadfile(L, scriptPath);
+  if (status == 0) status = lua_pcall(L, 0, LUA_MULTRET, 0);
+  if (status == 0) {
+    lua_settop(L, top);
+    return true;
+  }
+  if (status == LUA_ERRRUN || status == LUA_ERRSYNTAX || status == LUA_ERRFILE) {
+    error = ErrorText(L, -1);
+    lua_settop(L, top);
+    return false;
+  }
+  // Out of memory, or a failure inside Lua's own error handling: the state
+  // may hold what exhausted memory, so it goes before anything else is
+  // allocated, and the next script gets a fresh one.
+  CloseFailedState();
+  error = status == LUA_ERRMEM ? kLuaMemoryError : kLuaStateFailedError;
+  return false;
 }

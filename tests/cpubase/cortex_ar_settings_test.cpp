@@ -5,6 +5,7 @@
 #include "framework/xml_reader.h"
 #include "model/ormel/mpcore.h"
 #include "support/plugin_fixture.h"
+#include "win/message_box.h"
 
 namespace pelktest {
 namespace {
@@ -154,6 +155,51 @@ TEST_F(CortexARSettingsTest, ABrokenConfigurationSkipsTheListsButLoads) {
       "<SourceGeneration><Common><ScriptFiles><file>a</file></ScriptFiles></Common></SourceGeneration>");
   EXPECT_TRUE(settings.commonSet.scriptFiles.empty());
   EXPECT_EQ(settings.GetMPCore(), nullptr);
+}
+
+TEST_F(CortexARSettingsTest, APeripheralCountAboveTheLimitRefusesTheFile) {
+  struct Case {
+    const char* what;
+    std::string peripherals;
+    const char* refusal;  // null: the file loads
+  } cases[] = {
+      {"at the limit", "uart=\"1024\" pin=\"1024\"", nullptr},
+      {"one above", "uart=\"1025\"", "peripheral count uart=\"1025\""},
+      {"the pins", "uart=\"4\" pin=\"100000\"", "peripheral count pin=\"100000\""},
+      {"a huge count", "gpio=\"2000000000\"", "peripheral count gpio=\"2000000000\""},
+      {"below zero", "uart=\"-5\"", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Another chip's counts are not read, so they are not checked either.
+    const std::string body = "<chips><chip name=\"TC1\"><peripheral " + c.peripherals +
+                             "/></chip><chip name=\"TC2\"><peripheral uart=\"99999\"/></chip></chips>" +
+                             Cores() +
+                             "<SourceGeneration><Common><ScriptFiles><file>a</file></ScriptFiles></Common>"
+                             "</SourceGeneration>";
+    const std::string path = dir.Write("s.ormel.xml", "<Settings>" + body + "</Settings>");
+    TestChipSettings& settings = *Document()->Settings();
+    PelkClearMessageBoxes();
+    const bool loaded = settings.LoadFile(path.c_str());
+    EXPECT_EQ(loaded, c.refusal == nullptr);
+    if (!c.refusal) {
+      EXPECT_TRUE(PelkMessageBoxes().empty());
+      EXPECT_NE(settings.GetMPCore(), nullptr);
+      continue;
+    }
+    ASSERT_EQ(PelkMessageBoxes().size(), 1u);
+    const std::string text = PelkMessageBoxes()[0].text;
+    EXPECT_EQ(
+        text.rfind("XMLException Error at file \"" + path + "\", line 0\n  Message: chip \"TC1\": the ", 0),
+        0u)
+        << text;
+    EXPECT_NE(text.find(std::string(c.refusal) + " is above the limit of 1024"), std::string::npos) << text;
+    EXPECT_EQ(PelkMessageBoxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    // Nothing of the refused file stays.
+    EXPECT_EQ(settings.GetMPCore(), nullptr);
+    EXPECT_TRUE(settings.commonSet.scriptFiles.empty());
+    EXPECT_EQ(settings.GetPeripheralCount("uart"), 0);
+  }
 }
 
 TEST_F(CortexARSettingsTest, ClearEmptiesEverything) {

@@ -67,6 +67,9 @@ class CCortexARSettings : public CPelkVrlCpuSettingsBase {
   template <typename MakeCategory>
   void ParseChipAndCategories(const boost::property_tree::ptree& tree, const char* chipName,
                               MakeCategory makeCategory);
+
+  // Refuses a chip entry whose peripheral counts are beyond the limit.
+  bool CheckLoaded(CString& reason) const override;
 };
 
 template <typename MakeCategory>

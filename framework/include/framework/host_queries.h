@@ -1,4 +1,6 @@
-// The requester rule: a query never comes back to the plug-in that sent it.
+// What the plug-in sends to the host through its frame window: log records,
+// and queries under the requester rule (a query never comes back to the
+// plug-in that sent it).
 #pragma once
 
 #include "framework/host_records.h"
@@ -13,3 +15,7 @@ bool IsOwnRequester(const void* requester);
 // Without a plug-in object nothing is sent and the answer is 0.
 int ForwardParamQueryToHost(const QRINpParamQuery& query);
 int ForwardPeriphQueryToHost(const QRINpPeriphQuery& query);
+
+// Sends a log record to the host as QRINP_MSG_LOG (when there is a plug-in
+// object) and writes its text and a line end to the console output.
+void SendLogToHost(const QRINpLogRecord* record);

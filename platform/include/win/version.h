@@ -19,8 +19,9 @@ extern "C" {
 // The size of the file's version block; 0 when the file has none.
 PELK_PLATFORM_API DWORD GetFileVersionInfoSizeA(LPCSTR fileName, DWORD* handle);
 PELK_PLATFORM_API BOOL GetFileVersionInfoA(LPCSTR fileName, DWORD handle, DWORD size, LPVOID data);
-// Finds a string of the block; *value points into the block and *length
-// counts its characters with the terminator.
+// Finds a string of the block that GetFileVersionInfoA wrote (it begins with
+// its own size, and no query reads beyond it); *value points into the block
+// and *length counts its characters with the terminator.
 PELK_PLATFORM_API BOOL VerQueryValueA(LPCVOID block, LPCSTR subBlock, LPVOID* value, UINT* length);
 
 }  // extern "C"

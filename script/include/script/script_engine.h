@@ -20,14 +20,24 @@ class CQRINScriptEngine {
   bool HasState() const { return m_state != nullptr; }
 
   // Runs one script; CurrentOutputFile is the output path while it runs. On
-  // a load or run error, error is Lua's message and the answer is false.
+  // a load or run error, error is Lua's message and the answer is false; the
+  // next script runs in the same state. A script that exhausts memory (or
+  // breaks the state otherwise) fails with kLuaMemoryError (or
+  // kLuaStateFailedError): its state is closed at once and the next script
+  // starts in a new one.
   bool RunFile(const char* scriptPath, const char* outputPath, CString& error);
 
   CString scriptPath;  // the script run last
 
  private:
+  void CloseFailedState();
+
   lua_State* m_state = nullptr;
+  bool m_reopen = false;  // the state was closed after a failure
 };
 
 // The error text when the engine has no Lua state.
 extern const char kNoLuaStateError[];
+// The error texts of a script whose state failed.
+extern const char kLuaMemoryError[];
+extern const char kLuaStateFailedError[];

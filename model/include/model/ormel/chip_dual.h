@@ -12,6 +12,12 @@
 
 namespace ORMEL {
 
+// The largest peripheral count a settings file may give. Real chips stay far
+// below it (a few UART channels, eight GPIO ports, a few hundred pins); a
+// count beyond it would make a page and a record per channel, so such a
+// file is refused rather than read.
+constexpr int kMaxPeripheralCount = 1024;
+
 class CQRINOrmelChipDual : public CQRINOrmelOther {
  public:
   struct Target {
@@ -43,6 +49,9 @@ class CQRINOrmelChipDual : public CQRINOrmelOther {
 
   // The counts of an unlisted chip: "pin" 256 and "uart" 4.
   void SetDefaultPeripherals();
+  // False, with a reason naming the chip, the peripheral and its count, when
+  // a count is above kMaxPeripheralCount.
+  bool CheckPeripheralCounts(CString& reason) const;
   // The first target of that name, or one that holds only the name.
   Target GetTarget(const char* targetName) const;
   // The first core of that name (compared exactly), or cores.end().

@@ -20,6 +20,8 @@ class CQRINOrmelSettings : public CQRINOrmelElement {
   // Reads the file into this root: false (the tree untouched, the reader's
   // error box shown) when it cannot be read; otherwise the tree is cleared,
   // the file version taken and the root element parsed.
+  // What was read can still be refused (CheckLoaded): the reader's error box
+  // then says why, the tree is cleared and the answer is false.
   virtual bool LoadFile(const char* path);
   // Also forgets that a file was loaded.
   void Clear() override;
@@ -30,6 +32,9 @@ class CQRINOrmelSettings : public CQRINOrmelElement {
   bool IsLoaded() const { return m_loaded; }
 
  protected:
+  // Whether what the file gave can be used; when not, reason says why.
+  virtual bool CheckLoaded(CString& reason) const;
+
   CString m_fileVersion;
 
  private:

@@ -1,0 +1,66 @@
+// pelk-host as a separate process on inputs that used to end it: a huge
+// peripheral count in the settings file and a script that ends the process.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scratch_tree.h"
+
+namespace {
+
+using pelktest::ProcessResult;
+using pelktest::ScratchTree;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// What a sanitizer or the C++ runtime prints when the process goes wrong.
+bool SaysSomethingWentWrong(const std::string& output) {
+  return Contains(output, "AddressSanitizer") || Contains(output, "runtime error") ||
+         Contains(output, "LeakSanitizer") || Contains(output, "terminate called");
+}
+
+}  // namespace
+
+TEST(PelkHostProcess, AHugePeripheralCountIsRefusedAtOnce) {
+  for (const char* count : {"2000000000", "100000", "1025"}) {
+    SCOPED_TRACE(count);
+    ScratchTree tree;
+    tree.EditSettings("uart=\"4\"", std::string("uart=\"") + count + "\"");
+    const ProcessResult r = tree.RunHost({"new", "pages"});
+    ASSERT_TRUE(r.exited) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;  // the open verbs answer 0 also when the settings do not load
+    EXPECT_LT(r.seconds, 20.0);
+    EXPECT_TRUE(Contains(r.output, "XMLException Error at file \"" + tree.SettingsPath() + "\", line 0\n" +
+                                       "  Message: chip \"TZ2100\": the peripheral count uart=\"" + count +
+                                       "\" is above the limit of 1024\n"))
+        << r.output;
+    EXPECT_TRUE(Contains(r.output, "new: 0\n")) << r.output;
+    EXPECT_FALSE(Contains(r.output, "UART")) << "no UART page: " << r.output;
+    EXPECT_FALSE(SaysSomethingWentWrong(r.output)) << r.output;
+  }
+}
+
+TEST(PelkHostProcess, AScriptCallingOsExitEndsTheProcessWithItsStatus) {
+  const struct {
+    const char* call;
+    int status;
+  } cases[] = {{"os.exit(0)", 0}, {"os.exit(3)", 3}, {"os.exit()", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    ScratchTree tree;
+    // The common list runs after the core and driver lists, with the pages
+    // built and the plug-in started: the process ends without a finish.
+    tree.WriteScript("exit.lua", std::string("io.write('before the exit\\n') io.flush() ") + c.call + "\n");
+    tree.EditSettings("<file>script/TZ2100/tz2100_cpu.h.lua</file>\n        <file>script/TZ2100/gpio_config",
+                      "<file>script/exit.lua</file>\n        <file>script/TZ2100/gpio_config");
+    const ProcessResult r = tree.RunHost({"new", "pages", "generate", "out", "check"});
+    ASSERT_TRUE(r.exited) << "status " << r.status << "\n" << r.output;
+    EXPECT_EQ(r.status, c.status) << r.output;
+    EXPECT_TRUE(Contains(r.output, "out/uart_config.c :成功\n")) << r.output;
+    EXPECT_TRUE(Contains(r.output, "before the exit\n")) << r.output;
+    EXPECT_FALSE(Contains(r.output, "check:")) << "nothing runs after the exit: " << r.output;
+    EXPECT_FALSE(SaysSomethingWentWrong(r.output)) << r.output;
+  }
+}
