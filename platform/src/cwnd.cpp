@@ -12,14 +12,17 @@
 
 namespace {
 
+// Never destroyed, as every process-wide table of the platform: code that
+// runs while the process exits (a library's unload handler, the leak check)
+// may still reach it.
 std::map<HWND, CWnd*>& PermanentMap() {
-  static std::map<HWND, CWnd*> map;
-  return map;
+  static auto* const map = new std::map<HWND, CWnd*>;
+  return *map;
 }
 
 std::map<HWND, CWnd*>& TemporaryMap() {
-  static std::map<HWND, CWnd*> map;
-  return map;
+  static auto* const map = new std::map<HWND, CWnd*>;
+  return *map;
 }
 
 // The object whose window is being created; the first window created after it

@@ -18,9 +18,12 @@ struct Image {
   std::vector<uint8_t> pixels;
 };
 
+// Never destroyed, as every process-wide table of the platform: code that
+// runs while the process exits (a library's unload handler, the leak check)
+// may still reach it.
 std::set<Image*>& Live() {
-  static std::set<Image*> images;
-  return images;
+  static auto* const images = new std::set<Image*>;
+  return *images;
 }
 
 Image* Find(const void* handle) {

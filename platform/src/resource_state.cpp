@@ -19,9 +19,10 @@ HINSTANCE& CurrentResource() {
   return current;
 }
 
-// Never destroyed: a library's unload handler ends its registrations also
-// when the process exits without finishing the plug-in, and the order of
-// exit-time destructors across libraries is not ours to choose.
+// Never destroyed, as every process-wide table of the platform: a library's
+// unload handler ends its registrations also when the process exits without
+// finishing the plug-in, and the order of exit-time destructors across
+// libraries is not ours to choose.
 std::vector<CDynLinkLibrary*>& Libraries() {
   static auto* const list = new std::vector<CDynLinkLibrary*>;
   return *list;

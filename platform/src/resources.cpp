@@ -12,9 +12,12 @@
 
 namespace {
 
+// Never destroyed, as every process-wide table of the platform: code that
+// runs while the process exits (a library's unload handler, the leak check)
+// may still reach it.
 std::map<HMODULE, const PelkResourceTable*>& Registered() {
-  static std::map<HMODULE, const PelkResourceTable*> tables;
-  return tables;
+  static auto* const tables = new std::map<HMODULE, const PelkResourceTable*>;
+  return *tables;
 }
 
 }  // namespace

@@ -21,14 +21,17 @@ struct WindowClass {
   UINT style = 0;
 };
 
+// Never destroyed, as every process-wide table of the platform: code that
+// runs while the process exits (a library's unload handler, the leak check)
+// may still reach it.
 std::map<std::string, WindowClass>& Classes() {
-  static std::map<std::string, WindowClass> classes;
-  return classes;
+  static auto* const classes = new std::map<std::string, WindowClass>;
+  return *classes;
 }
 
 std::map<uintptr_t, std::unique_ptr<Window>>& Windows() {
-  static std::map<uintptr_t, std::unique_ptr<Window>> windows;
-  return windows;
+  static auto* const windows = new std::map<uintptr_t, std::unique_ptr<Window>>;
+  return *windows;
 }
 
 uintptr_t& NextHandleValue() {

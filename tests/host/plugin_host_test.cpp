@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "host/cli.h"
+#include "win/message_box.h"
 
 using pelkhost::PluginHost;
 
@@ -62,6 +66,32 @@ TEST(PluginHost, RecordsLogLinesWithTheirTextCopied) {
   ASSERT_EQ(host.LogLines().size(), 1u);
   EXPECT_EQ(host.LogLines()[0].logText, "generated :成功");
   EXPECT_EQ(host.LogLines()[0].logKind, QRINP_LOG_RESULT);
+}
+
+TEST(PluginHost, AMessageThatFailsAnswersZeroAndSaysWhy) {
+  PluginHost host;
+  host.Params().SetInteger("CFG_X", 9);
+  const struct {
+    std::function<void()> fail;
+    const char* text;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, "pelk-host: message 0x8006 from the plug-in failed: out of memory"},
+      {[] { throw std::runtime_error("disk gone"); },
+       "pelk-host: message 0x8006 from the plug-in failed: disk gone"},
+      {[] { throw 7; }, "pelk-host: message 0x8006 from the plug-in failed: an unknown exception"},
+  };
+  for (const auto& c : cases) {
+    host.onMessage = [&](const pelkhost::HostMessage&) { c.fail(); };
+    PelkClearMessageBoxes();
+    int32_t value = 0;
+    QRINpParamQuery query{"CFG_X", QRINP_PARAM_INT, 0, 0, &value, nullptr};
+    LRESULT answer = -1;
+    EXPECT_NO_THROW(answer = ::SendMessageA(host.Frame()->GetSafeHwnd(), QRINP_MSG_GET_PARAM, 1,
+                                            reinterpret_cast<LPARAM>(&query)));
+    EXPECT_EQ(answer, 0) << c.text;
+    ASSERT_EQ(PelkMessageBoxes().size(), 1u) << c.text;
+    EXPECT_EQ(PelkMessageBoxes()[0].text, c.text);
+  }
 }
 
 TEST(PluginHost, AnswersParameterQueriesFromItsTable) {
