@@ -453,15 +453,20 @@ const std::vector<VerbSpec>& VerbTable() {
        "QRINpOpenProject with PROJECT (or none); the host\n"
        "first reads its own part (the kernel objects) back\n"
        "in place of those it holds (without PROJECT it\n"
-       "drops them)",
+       "drops them); fails when the host cannot read\n"
+       "PROJECT or the plug-in does not answer 0",
        VerbArguments::kOptionalProject, true, &Session::Open},
-      {"open-with-chip", "open-with-chip PROJECT", "QRINpOpenProjectWithChip (chip names from PROJECT)",
+      {"open-with-chip", "open-with-chip PROJECT",
+       "QRINpOpenProjectWithChip (chip names from PROJECT);\n"
+       "fails as open does",
        VerbArguments::kProject, true, &Session::OpenWithChip},
       {"save", "save PROJECT",
        "apply the page on display, write the host's own part\n"
-       "(root PelkProject, the kernel objects it holds), then\n"
-       "QRINpSaveProject; \".pkx\" and \".xml\" are the flavours;\n"
-       "fails unless it answers 1",
+       "(root PelkProject, the kernel objects it holds) to a\n"
+       "temporary file beside PROJECT, then QRINpSaveProject\n"
+       "on it; \".pkx\" and \".xml\" are the flavours; it\n"
+       "replaces PROJECT only when the plug-in answers 1,\n"
+       "else the save fails and PROJECT stays as it was",
        VerbArguments::kProject, true, &Session::Save},
       {"check", "check",
        "QRINpCheck; prints \"check: passed\" or \"check: failed\"\n"

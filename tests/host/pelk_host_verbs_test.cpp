@@ -173,7 +173,8 @@ TEST(PelkHostVerbs, HelpListsTheVerbsInTheirColumns) {
            "                        the plug-in answered -1 to its start\n"
            "  new                   QRINpNewProject;",
            "\n  open-with-chip PROJECT\n                        QRINpOpenProjectWithChip (chip names from "
-           "PROJECT)\n"
+           "PROJECT);\n"
+           "                        fails as open does\n"
            "  save PROJECT          apply the page on display,",
            "\n  query KEY [INDEX] [int|text]\n                        QRINP_CMD_GET_PARAM (argument 2) for "
            "KEY at INDEX\n",
