@@ -1,5 +1,12 @@
 // The TZ2000's generation: the private timer's lists only when it is used,
 // the UART lists once when any channel is used, in the family's order.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "framework/plugin_file.h"
 #include "plugin_fixture.h"
 
 namespace {
@@ -8,8 +15,9 @@ std::string Lists(const std::string& script) {
   return "<ScriptFiles><file>" + script + "</file></ScriptFiles>";
 }
 
-// Every list names one missing script, so that its record names its output.
-std::string GenerationSettings() {
+// Every list names one missing script, so that its record names its output;
+// the UART driver's list names uartScript when it is given.
+std::string GenerationSettings(const std::string& uartScript = "uart.c.lua") {
   const std::string chips =
       "<chip name='TZ2000'><peripheral uart='2'/><target name='EVB'/><Core name='Alpha'>" +
       Lists("alpha_chip.c.lua") + "</Core></chip>";
@@ -18,7 +26,7 @@ std::string GenerationSettings() {
       "<Category name='INTC'><Driver>" +
       Lists("intc.c.lua") + "</Driver></Category><Category name='Timer'><Driver>" + Lists("cyclic.c.lua") +
       "</Driver></Category><Category name='PrivateTimer'><Driver>" + Lists("ptimer.c.lua") +
-      "</Driver></Category><Category name='UART'><Driver>" + Lists("uart.c.lua") + "</Driver></Category>";
+      "</Driver></Category><Category name='UART'><Driver>" + Lists(uartScript) + "</Driver></Category>";
   const std::string generation = "<Common>" + Lists("common.c.lua") + "</Common><Extra dir='x'>" +
                                  Lists("extra.c.lua") + "</Extra><Alpha>" + Lists("alpha_map.c.lua") +
                                  "</Alpha>";
@@ -43,6 +51,43 @@ class Tz2000GenerationTest : public Tz2000PluginTest {
   }
 };
 
+// A script appending one line per channel to its output at each run, so
+// that a second run of its list shows in the file.
+const char* const kAppendingUartTable =
+    "local out = assert(io.open(QRINGetOutputFile(), 'a'))\n"
+    "local count = QRINGetParamInteger('CFG_UART_COUNT', 0)\n"
+    "for n = 0, count - 1 do\n"
+    "  out:write(n, ' ', QRINGetParamInteger('CFG_UART_USE', n), ' ', QRINGetParamString('CFG_UARTID', n), "
+    "'\\n')\n"
+    "end\n"
+    "out:close()\n";
+
+// Scripts are named relative to the plug-in library's folder (here: the test
+// program's), so they go into a folder of their own below it.
+class ScriptFolder {
+ public:
+  ScriptFolder() {
+    std::string pattern = std::string(GetPluginDirectory()) + "/pelk-scripts-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    m_path = pattern;
+  }
+  ~ScriptFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  ScriptFolder(const ScriptFolder&) = delete;
+  ScriptFolder& operator=(const ScriptFolder&) = delete;
+
+  // Writes the script and answers the entry that names it.
+  std::string Entry(const std::string& name, const std::string& text) const {
+    std::ofstream(m_path + "/" + name, std::ios::binary) << text;
+    return std::filesystem::path(m_path).filename().string() + "/" + name;
+  }
+
+ private:
+  std::string m_path;
+};
+
 }  // namespace
 
 TEST_F(Tz2000GenerationTest, ListsInOrderWithTheTimerAndOneUartUsed) {
@@ -60,10 +105,15 @@ TEST_F(Tz2000GenerationTest, AnUnusedTimerAndUnusedUartsRunNoDriverLists) {
 }
 
 TEST_F(Tz2000GenerationTest, TwoUsedChannelsRunTheUartListsOnce) {
-  ASSERT_TRUE(LoadSettingsText(GenerationSettings()));
+  const ScriptFolder scripts;
+  ASSERT_TRUE(LoadSettingsText(GenerationSettings(scripts.Entry("uart_table.c.lua", kAppendingUartTable))));
   ASSERT_EQ(Configs().uarts.size(), 2u);
   Configs().uarts[0].enable = true;
+  Configs().uarts[0].id = "DID_A";
   Configs().uarts[1].enable = true;
+  Configs().uarts[1].id = "DID_B";
   EXPECT_EQ(Generate(), (std::vector<std::string>{"A/alpha_map.c", "A/alpha_chip.c", "intc.c", "ptimer.c",
-                                                  "uart.c", "common.c", "x/extra.c"}));
+                                                  "uart_table.c", "common.c", "x/extra.c"}));
+  // One run: the appending script wrote one line per channel once.
+  EXPECT_EQ(ReadFile(folder.path() + "/out/uart_table.c"), "0 1 DID_A\n1 1 DID_B\n");
 }

@@ -132,6 +132,48 @@ TEST_F(Tz2000MainJob, NewSaveCheckGenerateAndCompile) {
   EXPECT_NE(uart.find("static uint8_t uart0_tx_buffer[1024];"), std::string::npos);
 }
 
+TEST_F(Tz2000MainJob, ATwoUartProjectIsCheckedAndGeneratedWithItsTwoChannels) {
+  // The settings name four channels; the project holds two, the first unused
+  // (and not checked) and the second used with a level and XON level that
+  // break the rules.
+  const std::string project = folder.Write(
+      "two.pkx",
+      "<?xml version='1.0' encoding='utf-8'?><PelkProject><Kernel/><CPU fileversion='300'><chip/><MPCore>"
+      "<Core id='Core0'/><Core id='Core1'/></MPCore><UART name='UART0' enable='false'>"
+      "<CFG_UARTID></CFG_UARTID></UART><UART name='UART1' enable='true'><CFG_UARTID>DID_B</CFG_UARTID>"
+      "<CFG_UART_IPL>8</CFG_UART_IPL><CFG_UART_TXBUFSZ>512</CFG_UART_TXBUFSZ>"
+      "<CFG_UART_XON>768</CFG_UART_XON></UART></CPU></PelkProject>");
+  ASSERT_EQ(host.Api().OpenProject(project.c_str()), 0);
+  ASSERT_EQ(QueryInt("CFG_UART_COUNT", 0), 2);
+
+  host.ClearMessages();
+  EXPECT_FALSE(host.Api().Check());
+  std::vector<std::string> lines;
+  for (const pelkhost::HostMessage& line : host.LogLines()) lines.push_back(line.logText);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "UART1 : 割込みレベルは16 - 240の範囲内でかつ16刻みで設定してください。",
+                       "UART1 : 受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"}));
+
+  host.ClearMessages();
+  const std::string out = folder.path() + "/out";
+  ASSERT_EQ(host.Api().Generate(out.c_str()), 0);
+  int uartTables = 0;
+  for (const pelkhost::HostMessage& line : host.LogLines())
+    uartTables += line.logText == out + "/uart_config.c :成功";
+  EXPECT_EQ(uartTables, 1);
+  const std::string uart = ReadFile(out + "/uart_config.c");
+  EXPECT_NE(uart.find("#define TZ2000_UART_CHANNELS 2\n"), std::string::npos);
+  EXPECT_NE(uart.find("{/* UART0 */\n     0, \"\", 0xE0001000u,"), std::string::npos) << uart;
+  EXPECT_NE(uart.find("{/* UART1 */\n     1, \"DID_B\", 0xE0002000u,\n     8u, 512u, 1024u, 768u, 768u,"),
+            std::string::npos)
+      << uart;
+  EXPECT_EQ(uart.find("/* UART2 */"), std::string::npos);
+  EXPECT_EQ(uart.find("uart0_tx_buffer"), std::string::npos);
+  EXPECT_NE(uart.find("static uint8_t uart1_tx_buffer[512];"), std::string::npos);
+  const std::string command = "cc -std=c99 -Wall -Werror -fsyntax-only -x c '" + out + "/uart_config.c' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 TEST_F(Tz2000MainJob, SavedProjectLoadsBackToTheSameValues) {
   ASSERT_EQ(host.Api().NewProject(0), 0);
   ASSERT_EQ(Save(host, "first.pkx"), 1);
