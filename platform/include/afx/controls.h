@@ -7,6 +7,7 @@ class PELK_PLATFORM_API CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 
  public:
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF) {
     return CWnd::Create(WC_STATICA, text, style, rect, parent, id);
   }
@@ -16,6 +17,7 @@ class PELK_PLATFORM_API CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)
 
  public:
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(WC_BUTTONA, text, style, rect, parent, id);
   }
@@ -30,6 +32,7 @@ class PELK_PLATFORM_API CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 
  public:
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(WC_EDITA, "", style, rect, parent, id);
   }
@@ -54,6 +57,7 @@ class PELK_PLATFORM_API CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
 
  public:
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(WC_COMBOBOXA, "", style, rect, parent, id);
   }
@@ -104,6 +108,7 @@ class PELK_PLATFORM_API CSpinButtonCtrl : public CWnd {
   DECLARE_DYNAMIC(CSpinButtonCtrl)
 
  public:
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(UPDOWN_CLASSA, "", style, rect, parent, id);
   }
@@ -148,6 +153,7 @@ class PELK_PLATFORM_API CListCtrl : public CWnd {
   DECLARE_DYNAMIC(CListCtrl)
 
  public:
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(WC_LISTVIEWA, "", style, rect, parent, id);
   }
@@ -229,6 +235,7 @@ class PELK_PLATFORM_API CToolTipCtrl : public CWnd {
 
  public:
   // A top-level tooltip window owned by parent.
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(CWnd* parent, DWORD style = 0);
   BOOL AddTool(CWnd* wnd, LPCSTR text, LPCRECT toolRect = nullptr, UINT_PTR toolId = 0);
   void DelTool(CWnd* wnd, UINT_PTR toolId = 0);

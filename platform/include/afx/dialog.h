@@ -41,6 +41,7 @@ class PELK_PLATFORM_API CDialog : public CWnd {
   // The template is found through the resource search; -1 when there is none.
   virtual INT_PTR DoModal();
   // A modeless dialog (a child when the template or parent asks for one).
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result);
   BOOL IsModal() const { return m_bModal; }

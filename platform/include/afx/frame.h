@@ -29,6 +29,7 @@ class PELK_PLATFORM_API CFrameWnd : public CWnd {
  public:
   CFrameWnd() = default;
   // A top-level frame (no document template needed).
+  using CWnd::Create;  // the window-class form stays callable
   BOOL Create(LPCSTR title, const RECT& rect);
 
   CView* GetActiveView() const { return m_pViewActive; }

@@ -70,6 +70,7 @@ class PELK_PLATFORM_API CPropertySheet : public CWnd {
   CTabCtrl* GetTabControl() const;
 
   // A modeless sheet; with WS_CHILD a child of parent. Zero pages allowed.
+  using CWnd::Create;  // the window-class form stays callable
   virtual BOOL Create(CWnd* parent = nullptr, DWORD style = (DWORD)-1, DWORD exStyle = 0);
   INT_PTR DoModal();
 
