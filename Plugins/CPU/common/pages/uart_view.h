@@ -1,16 +1,19 @@
 // The page of one UART channel: use, device identifier, interrupt level,
 // buffer sizes, flow-control levels, the input clock where the chip's
-// channels have one (uart_page_traits.h), and FIFO triggers. Keeps the
+// channels have one (PELK_UART_HAS_CLOCK in chip_traits.h), and FIFO triggers. Keeps the
 // host's device, event flag and interrupt service routines of the channel in
 // step with its use check box and level.
 #pragma once
 
 #include "afx/afxwin.h"
+#include "chip_traits.h"
 #include "framework/gui/form_view.h"
 #include "framework/gui/masked_edit.h"
 #include "model/ormel/ui_container.h"
-#include "uart_page_traits.h"
 #include "uart_record.h"
+
+// Whether this chip's page shows the channel's input clock.
+constexpr bool kUartPageHasClock = PELK_UART_HAS_CLOCK != 0;
 
 class CTZ2kDocument;
 
