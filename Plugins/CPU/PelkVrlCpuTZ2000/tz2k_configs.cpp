@@ -22,6 +22,7 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
   const CTZ2kSettings* chip = GetTZ2kSettings();
   if (!chip) return;
   const int count = chip->GetPeripheralCount("uart");
+  uarts.clear();  // Init alone gives a new project's channels, whatever came before
   for (int i = 0; i < count; ++i) uarts.push_back(chip->GetUartDefaults(i));
 }
 

@@ -25,6 +25,7 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
   intc = chip->GetIntcDefaults();
   timer = chip->GetTimerDefaults();
   const int count = chip->GetPeripheralCount("uart");
+  uarts.clear();  // Init alone gives a new project's channels, whatever came before
   for (int i = 0; i < count; ++i) uarts.push_back(chip->GetUartDefaults(i));
 }
 
