@@ -30,6 +30,7 @@ TEST(TextCut, NeverEndsInsideAMultibyteCharacter) {
       {"ab" + kEmoji, 4, 2},              // two of four bytes
       {kA, 1, 0},                         // nothing fits
       {"ab\x80\x80\x80\x80\x80z", 6, 6},  // no character: cut at the limit
+      {"a\xF0\x80\x80\x80\x80z", 5, 5},   // a lead byte too far back to own the limit's byte
       {std::string(254, 'x') + "y", 254, 254},
   };
   for (const Case& c : cases)

@@ -51,6 +51,7 @@ const Case kCases[] = {
     {"well-formed UTF-8", "<r a='\xE6\x97\xA5'>\xE6\x97\xA5\xE6\x9C\xAC<b/></r>", true, true},
     {"line ends", "<r>\r\n<a\r\nb='1'>\r<c/></a>\r\n</r>", true, true},
     {"two roots", "<r><a></a></r><b><c><d/></c></b>", true, true},
+    {"closing tag outside any element", "</x><a><b/></a>", false, true},
 };
 
 }  // namespace

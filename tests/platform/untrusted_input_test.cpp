@@ -67,6 +67,25 @@ TEST(XmlDepth, TheLimitIsTheDeepestLevelAccepted) {
   }
 }
 
+TEST(XmlDepth, ClosingTagsOutsideAnyElementHideNoLevelsFromTinyXml) {
+  // TinyXML reads on past a closing tag at document level (the property-tree
+  // parser stops there with an error, and so does its scan).
+  std::string stray;
+  for (int i = 0; i < 50; ++i) stray += "</x>";
+  EXPECT_FALSE(Within(stray + Nested(kPelkMaxXmlDepth + 1), PelkXmlParser::kTinyXml));
+  EXPECT_FALSE(Within("<r/>" + stray + Nested(kPelkMaxXmlDepth + 1), PelkXmlParser::kTinyXml));
+}
+
+TEST(XmlDepth, TinyXmlStopsAtABrokenReferenceAndSoDoesItsScan) {
+  // Past "&#1a;" TinyXML reads nothing more and reports its own error, so the
+  // levels after it are not the scan's to refuse; the property-tree parser
+  // reads on and they count.
+  const std::string text = "<r>&#1a;" + Nested(kPelkMaxXmlDepth + 1) + "</r>";
+  EXPECT_TRUE(Within(text, PelkXmlParser::kTinyXml));
+  EXPECT_FALSE(Within(text, PelkXmlParser::kPropertyTree));
+  EXPECT_FALSE(Within("<r>&#12;" + Nested(kPelkMaxXmlDepth + 1) + "</r>", PelkXmlParser::kTinyXml));
+}
+
 TEST(XmlDepth, TheProblemNamesTheLineAndColumnOfTheFirstElementTooDeep) {
   for (PelkXmlParser parser : kParsers) {
     std::string text = "<?xml version=\"1.0\"?>\n<!-- a -->\n";

@@ -31,12 +31,24 @@ TEST(ScriptEngine, GlobalsLiveForOneEngineOnly) {
   EXPECT_EQ(ReadText(dir.File("second")), "nil");
 }
 
+TEST(ScriptEngine, ASecondInitKeepsTheStateAndItsGlobals) {
+  ScratchDir dir;
+  const std::string setter = dir.Stage("set_global.lua");
+  const std::string reader = dir.Stage("read_global.lua");
+  CString error;
+  CQRINScriptEngine engine;
+  engine.Init();
+  ASSERT_TRUE(engine.RunFile(setter.c_str(), dir.File("unused").c_str(), error)) << error.str();
+  engine.Init();
+  ASSERT_TRUE(engine.RunFile(reader.c_str(), dir.File("after").c_str(), error)) << error.str();
+  EXPECT_EQ(ReadText(dir.File("after")), "42");
+}
+
 TEST(ScriptEngine, RunFileSetsScriptAndOutputPaths) {
   ScratchDir dir;
   const std::string script = dir.Stage("read_global.lua");
   CQRINScriptEngine engine;
   engine.Init();
-  engine.Init();  // a second Init keeps the state
   CString error;
   ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("out.c").c_str(), error)) << error.str();
   EXPECT_EQ(engine.scriptPath.str(), script);
