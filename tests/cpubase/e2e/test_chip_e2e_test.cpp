@@ -1,13 +1,16 @@
 // The test chip's plug-in library driven through the stand-in host, as
 // pelk-host drives a real plug-in.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,18 +233,45 @@ TEST_F(TestChipHost, AFailedSaveLeavesTheProjectIntact) {
       Contains(PelkMessageBoxes()[0].text, "XMLException Error at file \"" + project + "\", line 0\n"));
 }
 
+// Runs body in a child process that, when this process is root (who writes
+// into read-only folders), first gives root up for the unprivileged user
+// owning folder. Answers the child's exit status, or -1 when it did not exit.
+int AsUnprivilegedUser(const std::string& folder, const std::function<int()>& body) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) return -1;
+    if (::lchown(folder.c_str(), kNobody, kNobody) != 0) return -1;
+  }
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                 ::setresuid(kNobody, kNobody, kNobody) != 0 || ::geteuid() != kNobody))
+      ::_exit(125);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST_F(TestChipHost, AReadOnlyFolderRefusesTheSaveAndKeepsTheProject) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the size-limit test covers root";
   ASSERT_EQ(Start(), 0);
   ASSERT_EQ(host.Api().NewProject(0), 0);
   const std::string project = HostProject("ro/p.pkx");
   const std::string before = pelktest::ReadFile(project);
   std::filesystem::permissions(dir.File("ro"),
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const int answer = host.Api().SaveProject(project.c_str());
+  // The child's exit status is the save's answer.
+  const int answer = AsUnprivilegedUser(dir.path(), [&] { return host.Api().SaveProject(project.c_str()); });
   std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all);
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(pelktest::ReadFile(project), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("ro")),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left
 }
 
 TEST_F(TestChipHost, InitialProjectBesideTheLibrary) {
