@@ -243,6 +243,7 @@ TEST_F(CortexARDocumentTest, ReadExceptionHandlersTakesTheHostsNames) {
       {9, "nobody", 1, 1},            // no exception has that number
       {1, "not_taken", 0, 1},         // number not answered
       {3, "not_taken_either", 1, 2},  // handler answered with another value
+      {4, "not_taken_at_all", 2, 1},  // number answered with another value
   };
   frame.answerQuery = [&held](QRINpParamQuery& query) -> LRESULT {
     const uint32_t item = static_cast<uint32_t>(query.index) & 0xFFFF;
@@ -270,7 +271,9 @@ TEST_F(CortexARDocumentTest, ReadExceptionHandlersTakesTheHostsNames) {
   EXPECT_EQ(exceptions[2].hdr, "");
   EXPECT_EQ(exceptions[3].hdr, "kept");
   EXPECT_EQ(exceptions[4].hdr, "");
-  EXPECT_EQ(frame.Of(QRINP_MSG_GET_PARAM).size(), 1u + 4 + 3);
+  const std::vector<SentMessage> queries = frame.Of(QRINP_MSG_GET_PARAM);
+  EXPECT_EQ(queries.size(), 1u + 5 + 3);
+  for (const SentMessage& q : queries) EXPECT_EQ(q.wParam, 1u) << q.text;  // a plug-in's query
 }
 
 TEST_F(CortexARDocumentTest, ReadExceptionHandlersCountRules) {

@@ -128,6 +128,13 @@ TEST_F(PluginBaseTest, OpenWithChipTakesTheNamesFromTheProject) {
   ASSERT_EQ(Configs().cores.size(), 2u);
   EXPECT_EQ(Configs().cores[0].id, "Q");
 
+  // A project that does not read leaves the names as they were.
+  EXPECT_EQ(plugin->OpenProjectWithChip(dir.File("unread.pkx").c_str()), 0);
+  EXPECT_EQ(plugin->GetVendorName(), "V");
+  EXPECT_EQ(plugin->GetChipName(), "TC1");
+  EXPECT_EQ(plugin->GetTargetName(), "-");
+  EXPECT_EQ(plugin->GetDisplayName(), "TC1");
+
   const std::string bare = WriteProject("bare.pkx", "  <Kernel/>\n");
   EXPECT_EQ(plugin->OpenProjectWithChip(bare.c_str()), 0);
   EXPECT_EQ(plugin->GetChipName(), "");
