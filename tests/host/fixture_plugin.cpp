@@ -21,10 +21,13 @@ using Kernel::Vorel::CQRINIsr;
 
 class FixturePlugin : public pelktest::NullPlugin, public CQRINpApp {
  public:
+  // The chip name "START_FAILS" makes the start answer -1, as a plug-in does
+  // whose initialisation failed.
   int Start(const QRINpStartInfo* start, const QRINpChipNames* chip, const char*) override {
     m_hostWindow = start->hostWindow;
-    m_display = std::string(chip->chipName ? chip->chipName : "") + " fixture";
-    return 0;
+    const std::string name = chip->chipName ? chip->chipName : "";
+    m_display = name + " fixture";
+    return name == "START_FAILS" ? -1 : 0;
   }
   void Finish() override {
     m_page.DestroyWindow();

@@ -34,6 +34,17 @@ bool Contains(const std::string& text, const std::string& part) {
 
 }  // namespace
 
+TEST(PelkHostVerbs, AfterAStartThatAnsweredMinusOneNoVerbReachesThePlugin) {
+  pelktest::TempDir dir;
+  const std::string project = dir.Write("p.pkx", "kept");
+  const Result r = Host({"--chip", "START_FAILS", "query", "FIXTURE_KEY", "0", "save", project, "check"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "pelk-host: query: the plug-in answered -1 to its start\n")) << r.err;
+  EXPECT_EQ(r.out.find("42"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("check: passed"), std::string::npos) << r.out;
+  EXPECT_EQ(pelktest::ReadFile(project), "kept");
+}
+
 TEST(PelkHostVerbs, InfoPrintsTheRecord) {
   const Result r = Host({"info"});
   EXPECT_EQ(r.status, 0) << r.err;
