@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "../support/chip_host.h"
 #include "chip_pages_fixture.h"
-#include "host/plugin_host.h"
 
 namespace {
 
@@ -24,16 +24,7 @@ std::string Text(const char* text) { return text ? text : "<null>"; }
 
 TEST(PluginIdentity, TheInformationRequestNamesThisLibrary) {
   pelkhost::PluginHost host;
-  std::string error;
-  ASSERT_TRUE(host.Load(std::string(PELK_TREE_DIR) + "/plugins/PelkVrlCpu" + kChip + ".so", error)) << error;
-  pelkhost::StartOptions options;
-  options.rootDir = PELK_TREE_DIR;
-  options.configDir = std::string(PELK_TREE_DIR) + "/cfg";
-  options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpu" + kChip + ".xml";
-  options.vendor = "Pelk";
-  options.chip = kChip;
-  options.target = "EVB";
-  ASSERT_EQ(host.Start(options), 0);
+  ASSERT_TRUE(pelktest::StartChipPlugin(host, kChip));
   QRINpPluginInfo info{};
   host.Api().GetPluginInfo(&info);
   EXPECT_EQ(Text(info.displayName), kChip + "(EVB)");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../script/answering_plugin.h"
-#include "../script/scratch_dir.h"
+#include "../script/script_folder.h"
 #include "framework/module_resource.h"
 #include "framework/plugin_file.h"
 #include "win/module.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using scripttest::ReadText;
-using scripttest::ScratchDir;
+using scripttest::ReadFile;
+using scripttest::ScriptFolder;
 
 struct Record {
   int32_t kind;
@@ -98,7 +98,7 @@ class ListRunners : public testing::Test {
   }
 
   ResourceStrings m_strings{kJapanese};
-  ScratchDir m_scratch;
+  ScriptFolder m_scratch;
   std::string m_scriptFolder;
   std::string m_prefix;
   std::string m_out;
@@ -120,7 +120,7 @@ TEST_F(ListRunners, OutputNameIsTheScriptNameWithoutItsLastExtension) {
     EXPECT_TRUE(RunScriptFiles(Collect, {entry}, m_out.c_str())) << c.name;
     const std::string output = m_out + "/" + c.output;
     EXPECT_EQ(Records(), std::vector<Record>{Ok(output)}) << c.name;
-    EXPECT_EQ(ReadText(output), output) << c.name;
+    EXPECT_EQ(ReadFile(output), output) << c.name;
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(ListRunners, BackslashEntriesAndDottedOutputFolders) {
   const CString noDot = (m_prefix + "\\tools\\mkconf").c_str();
   EXPECT_TRUE(RunScriptFiles(Collect, {backslashed, noDot}, out.c_str()));
   EXPECT_EQ(Records(), (std::vector<Record>{Ok(out + "/uart.c"), Ok(out + "/mkconf")}));
-  EXPECT_EQ(ReadText(out + "/mkconf"), out + "/mkconf");
+  EXPECT_EQ(ReadFile(out + "/mkconf"), out + "/mkconf");
 }
 
 TEST_F(ListRunners, ScriptNamedOnlyByItsExtensionGivesTheFolder) {
@@ -175,9 +175,9 @@ TEST_F(ListRunners, GlobalsAreSharedWithinAListOnly) {
   const CString setter = Script("set_global.lua", "set.lua");
   const CString reader = Script("read_global.lua", "value.txt.lua");
   EXPECT_TRUE(RunScriptFiles(Collect, {setter, reader}, m_out.c_str()));
-  EXPECT_EQ(ReadText(m_out + "/value.txt"), "42");
+  EXPECT_EQ(ReadFile(m_out + "/value.txt"), "42");
   EXPECT_TRUE(RunScriptFiles(Collect, {reader}, m_out.c_str()));
-  EXPECT_EQ(ReadText(m_out + "/value.txt"), "nil");
+  EXPECT_EQ(ReadFile(m_out + "/value.txt"), "nil");
 }
 
 TEST_F(ListRunners, MissingScriptFailsWithLuasLoadMessage) {
@@ -216,7 +216,7 @@ TEST_F(ListRunners, CopiesExpandPathMacrosAndKeepOnlyTheFileName) {
   const std::string source = m_scratch.Write("cfg/Vorel/TZ2100/startup.S", "_start:\n");
   EXPECT_TRUE(CopyListedFiles(Collect, {"$(PELK_CFG)\\Vorel\\TZ2100\\startup.S"}, m_out.c_str()));
   EXPECT_EQ(Records(), std::vector<Record>{Ok(m_out + "/startup.S")});
-  EXPECT_EQ(ReadText(m_out + "/startup.S"), "_start:\n");
+  EXPECT_EQ(ReadFile(m_out + "/startup.S"), "_start:\n");
 }
 
 TEST_F(ListRunners, CopiesReportEachEntry) {
@@ -227,7 +227,7 @@ TEST_F(ListRunners, CopiesReportEachEntry) {
   EXPECT_FALSE(CopyListedFiles(Collect, {absent.c_str(), present.c_str()}, m_out.c_str()));
   EXPECT_EQ(Records(),
             (std::vector<Record>{Failed(m_out + "/absent.h"), Error(absent), Ok(m_out + "/vectors.S")}));
-  EXPECT_EQ(ReadText(m_out + "/vectors.S"), "edited\n");
+  EXPECT_EQ(ReadFile(m_out + "/vectors.S"), "edited\n");
 }
 
 TEST_F(ListRunners, CopyIntoMissingFolderFails) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "../support/temp_dir.h"
@@ -24,6 +25,8 @@ struct Library {
   const char* chip;   // the chip it serves
   const char* other;  // the other library's chip
 };
+
+void PrintTo(const Library& library, std::ostream* os) { *os << library.chip; }
 
 struct HostResult {
   int status = -1;

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "scratch_dir.h"
+#include "script_folder.h"
 
 namespace {
 
-using scripttest::ReadText;
-using scripttest::ScratchDir;
+using scripttest::ReadFile;
+using scripttest::ScriptFolder;
 
 void SetModified(const std::string& path, time_t seconds, long nanoseconds) {
   const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
@@ -39,7 +39,7 @@ class CopyIfNewerTimes : public testing::TestWithParam<TimeCase> {};
 // The source is modified at 1000 s + 500 ns.
 TEST_P(CopyIfNewerTimes, CopiesOnlyMissingOrOlderTargets) {
   const TimeCase& c = GetParam();
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string source = dir.Write("src/vectors.S", "new contents");
   SetModified(source, 1000, 500);
   const std::string target = dir.File("vectors.S");
@@ -50,7 +50,7 @@ TEST_P(CopyIfNewerTimes, CopiesOnlyMissingOrOlderTargets) {
   CString error;
   EXPECT_TRUE(CopyFileIfNewer(source.c_str(), target.c_str(), error)) << error.str();
   EXPECT_TRUE(error.IsEmpty());
-  EXPECT_EQ(ReadText(target), c.copied ? "new contents" : "old");
+  EXPECT_EQ(ReadFile(target), c.copied ? "new contents" : "old");
   if (c.copied) {
     EXPECT_EQ(Modified(target).tv_sec, 1000);
     EXPECT_EQ(Modified(target).tv_nsec, 500);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyIfNewerTimes,
                          [](const testing::TestParamInfo<TimeCase>& info) { return info.param.name; });
 
 TEST(CopyIfNewer, MissingSourceNamesTheSource) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string source = dir.File("absent.c");
   CString error;
   EXPECT_FALSE(CopyFileIfNewer(source.c_str(), dir.File("absent.c.copy").c_str(), error));
@@ -77,7 +77,7 @@ TEST(CopyIfNewer, MissingSourceNamesTheSource) {
 }
 
 TEST(CopyIfNewer, MissingTargetFolderFailsWithTheCopyError) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string source = dir.Write("a.c", "int a;");
   const std::string target = dir.File("no/such/folder/a.c");
   CString error;

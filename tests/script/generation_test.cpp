@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "host/plugin_host.h"
-#include "scratch_dir.h"
+#include "script_folder.h"
 
 namespace {
 
-using scripttest::ReadText;
-using scripttest::ScratchDir;
+using scripttest::ReadFile;
+using scripttest::ScriptFolder;
 
 class Generation : public testing::Test {
  protected:
@@ -35,7 +35,7 @@ class Generation : public testing::Test {
     m_host.Params().SetText("CFG_HOST_TEXT", "from host");
   }
 
-  ScratchDir m_scratch;
+  ScriptFolder m_scratch;
   pelkhost::PluginHost m_host;
   std::string m_cfg;
   std::string m_out;
@@ -61,19 +61,19 @@ TEST_F(Generation, WritesFilesAndLogsEveryEntry) {
   EXPECT_EQ(error.substr(error.size() - tail.size()), tail);
   EXPECT_EQ(lines[4].logText, m_out + "/startup.S :成功");
 
-  EXPECT_EQ(ReadText(m_out + "/params.h"),
+  EXPECT_EQ(ReadFile(m_out + "/params.h"),
             "#define CHIP_NAME \"TZFIX\"\n"
             "#define UART0_IPL 3\n"
             "#define UART1_IPL 5\n"
             "#define HOST_TICK 1000\n"
             "#define HOST_TEXT \"from host\"\n"
             "#define MISSING \"nil\"\n");
-  EXPECT_EQ(ReadText(m_out + "/bits.h"),
+  EXPECT_EQ(ReadFile(m_out + "/bits.h"),
             "/* after params.h */\n"
             "#define IPL_MASK 0x00000028\n"
             "#define ALL_ONES -1\n");
   EXPECT_FALSE(std::filesystem::exists(m_out + "/broken.c"));
-  EXPECT_EQ(ReadText(m_out + "/startup.S"), "_start: b main\n");
+  EXPECT_EQ(ReadFile(m_out + "/startup.S"), "_start: b main\n");
 }
 
 TEST_F(Generation, HostIsAskedOnlyForKeysTheDocumentLacks) {
@@ -97,7 +97,7 @@ TEST_F(Generation, SecondRunLeavesUpToDateCopiesAlone) {
   m_host.ClearMessages();
   m_host.Api().Generate(m_out.c_str());
   EXPECT_EQ(m_host.LogLines().back().logText, m_out + "/startup.S :成功");
-  EXPECT_EQ(ReadText(m_out + "/startup.S"), "edited by hand\n");
+  EXPECT_EQ(ReadFile(m_out + "/startup.S"), "edited by hand\n");
 }
 
 // The pelk-host command, run as a separate process; answers its exit status
@@ -114,7 +114,7 @@ int RunPelkHostCommand(const std::string& arguments, std::string& output) {
 }
 
 TEST(GenerationCommand, PelkHostGenerateWritesFilesAndPrintsTheLog) {
-  ScratchDir dir;
+  ScriptFolder dir;
   dir.Write("cfg/Vorel/fixture/startup.S", "_start: b main\n");
   const std::string out = dir.path() + "/out";
   std::filesystem::create_directories(out);
@@ -131,10 +131,10 @@ TEST(GenerationCommand, PelkHostGenerateWritesFilesAndPrintsTheLog) {
             std::string::npos)
       << output;
   EXPECT_NE(output.find("generate: 0 (with failures)"), std::string::npos) << output;
-  const std::string params = ReadText(out + "/params.h");
+  const std::string params = ReadFile(out + "/params.h");
   EXPECT_NE(params.find("#define HOST_TICK 250\n"), std::string::npos) << params;
   EXPECT_NE(params.find("#define HOST_TEXT \"via command\"\n"), std::string::npos) << params;
-  EXPECT_EQ(ReadText(out + "/startup.S"), "_start: b main\n");
+  EXPECT_EQ(ReadFile(out + "/startup.S"), "_start: b main\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "scratch_dir.h"
 #include "script/script_engine.h"
+#include "script_folder.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class ScopedEnv {
 TEST(ModuleSearch, EngineUsesTheHostFolderByDefault) {
   ScopedEnv path("LUA_PATH", nullptr);
   ScopedEnv cpath("LUA_CPATH", nullptr);
-  scripttest::ScratchDir dir;
+  scripttest::ScriptFolder dir;
   // The folder of this program, read from the system, not from the code under test.
   const std::string host = std::filesystem::canonical("/proc/self/exe").parent_path().string();
   const std::string script = dir.Write("paths.lua",
@@ -67,14 +67,14 @@ TEST(ModuleSearch, EngineUsesTheHostFolderByDefault) {
   CString error;
   ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("out").c_str(), error)) << error.str();
   const std::string E = host;
-  EXPECT_EQ(scripttest::ReadText(dir.File("out")),
+  EXPECT_EQ(scripttest::ReadFile(dir.File("out")),
             "./?.lua;" + E + "/lua/?.lua;" + E + "/lua/?/init.lua;" + E + "/?.lua;" + E + "/?/init.lua\n" +
                 "./?.so;" + E + "/?.so;" + E + "/loadall.so;" + E + "/clibs/?.so;" + E +
                 "/clibs/loadall.so;./?51.so;" + E + "/?51.so;" + E + "/clibs/?51.so");
 }
 
 TEST(ModuleSearch, RequireFindsModulesOnLuaPath) {
-  scripttest::ScratchDir dir;
+  scripttest::ScriptFolder dir;
   dir.Write("mods/helper.lua", "return { answer = 41 + 1 }\n");
   const std::string script = dir.Write("use.lua",
                                        "local out = assert(io.open(QRINGetOutputFile(), 'w'))\n"
@@ -84,7 +84,7 @@ TEST(ModuleSearch, RequireFindsModulesOnLuaPath) {
   engine.Init();
   CString error;
   ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("out").c_str(), error)) << error.str();
-  EXPECT_EQ(scripttest::ReadText(dir.File("out")), "42");
+  EXPECT_EQ(scripttest::ReadFile(dir.File("out")), "42");
 }
 
 }  // namespace

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "answering_plugin.h"
-#include "scratch_dir.h"
 #include "script/script_functions.h"
+#include "script_folder.h"
 
 namespace {
 
-using scripttest::ReadText;
-using scripttest::ScratchDir;
+using scripttest::ReadFile;
+using scripttest::ScriptFolder;
 
 TEST(ScriptEngine, GlobalsLiveForOneEngineOnly) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string setter = dir.Stage("set_global.lua");
   const std::string reader = dir.Stage("read_global.lua");
   CString error;
@@ -27,12 +27,12 @@ TEST(ScriptEngine, GlobalsLiveForOneEngineOnly) {
   CQRINScriptEngine next;
   next.Init();
   ASSERT_TRUE(next.RunFile(reader.c_str(), dir.File("second").c_str(), error)) << error.str();
-  EXPECT_EQ(ReadText(dir.File("first")), "42");
-  EXPECT_EQ(ReadText(dir.File("second")), "nil");
+  EXPECT_EQ(ReadFile(dir.File("first")), "42");
+  EXPECT_EQ(ReadFile(dir.File("second")), "nil");
 }
 
 TEST(ScriptEngine, ASecondInitKeepsTheStateAndItsGlobals) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string setter = dir.Stage("set_global.lua");
   const std::string reader = dir.Stage("read_global.lua");
   CString error;
@@ -41,11 +41,11 @@ TEST(ScriptEngine, ASecondInitKeepsTheStateAndItsGlobals) {
   ASSERT_TRUE(engine.RunFile(setter.c_str(), dir.File("unused").c_str(), error)) << error.str();
   engine.Init();
   ASSERT_TRUE(engine.RunFile(reader.c_str(), dir.File("after").c_str(), error)) << error.str();
-  EXPECT_EQ(ReadText(dir.File("after")), "42");
+  EXPECT_EQ(ReadFile(dir.File("after")), "42");
 }
 
 TEST(ScriptEngine, RunFileSetsScriptAndOutputPaths) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string script = dir.Stage("read_global.lua");
   CQRINScriptEngine engine;
   engine.Init();
@@ -58,13 +58,13 @@ TEST(ScriptEngine, RunFileSetsScriptAndOutputPaths) {
 }
 
 TEST(ScriptEngine, LibrariesOfEveryEngine) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string script = dir.Stage("libraries.lua");
   CQRINScriptEngine engine;
   engine.Init();
   CString error;
   ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("mask.h").c_str(), error)) << error.str();
-  EXPECT_EQ(ReadText(dir.File("mask.h")), "00000030");
+  EXPECT_EQ(ReadFile(dir.File("mask.h")), "00000030");
 }
 
 struct ErrorCase {
@@ -78,7 +78,7 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.script; }
 class ScriptErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ScriptErrors, GiveLuasMessage) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string script = dir.Stage(GetParam().script);
   CQRINScriptEngine engine;
   engine.Init();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(ScriptEngine, MissingScriptGivesLoadMessage) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string missing = dir.File("absent.lua");
   CQRINScriptEngine engine;
   engine.Init();
@@ -114,7 +114,7 @@ TEST(ScriptEngine, MissingScriptGivesLoadMessage) {
 }
 
 TEST(ScriptEngine, FailedScriptLeavesTheStateUsable) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string setter = dir.Stage("set_global.lua");
   const std::string failing = dir.Stage("raise_error.lua");
   const std::string reader = dir.Stage("read_global.lua");
@@ -125,11 +125,11 @@ TEST(ScriptEngine, FailedScriptLeavesTheStateUsable) {
   ASSERT_FALSE(engine.RunFile(failing.c_str(), dir.File("b").c_str(), error));
   CString next;
   ASSERT_TRUE(engine.RunFile(reader.c_str(), dir.File("c").c_str(), next)) << next.str();
-  EXPECT_EQ(ReadText(dir.File("c")), "42");
+  EXPECT_EQ(ReadFile(dir.File("c")), "42");
 }
 
 TEST(ScriptEngine, WithoutStateEveryScriptFails) {
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string script = dir.Stage("set_global.lua");
   CQRINScriptEngine engine;  // never initialised
   EXPECT_FALSE(engine.HasState());
@@ -145,13 +145,13 @@ TEST(ScriptEngine, ScriptsQueryTheDocument) {
   plugin.document.silent["CFG_PERIPH_NETBUF_SIZE#0"] = true;
   plugin.document.integers["CFG_UART_IPL#1"] = 5;
   plugin.document.integers["CFG_NEGATIVE#0"] = -2;
-  ScratchDir dir;
+  ScriptFolder dir;
   const std::string script = dir.Stage("query_values.lua");
   CQRINScriptEngine engine;
   engine.Init();
   CString error;
   ASSERT_TRUE(engine.RunFile(script.c_str(), dir.File("values").c_str(), error)) << error.str();
-  EXPECT_EQ(ReadText(dir.File("values")),
+  EXPECT_EQ(ReadFile(dir.File("values")),
             "string:TZ2100\n"
             "string:\n"
             "nil\n"

@@ -15,8 +15,11 @@ class TempDir {
  public:
   // Throws when the folder cannot be made: a test must not go on writing
   // into (or removing) a folder that is not its own.
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelk-test-XXXXXX").string();
+  TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+  // A folder right below parent (where a test needs short paths whatever
+  // TMPDIR names).
+  explicit TempDir(const std::string& parent) {
+    std::string pattern = (std::filesystem::path(parent) / "pelk-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
       throw std::runtime_error("cannot make a temporary folder from " + pattern + ": " +
                                std::strerror(errno));

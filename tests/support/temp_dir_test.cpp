@@ -60,3 +60,11 @@ TEST(ReadFile, AMissingFileReadsAsEmpty) {
   EXPECT_EQ(pelktest::ReadFile(dir.File("none")), "");
   EXPECT_EQ(pelktest::ReadFile(dir.Write("bytes", std::string("a\0b\r\n", 5))), std::string("a\0b\r\n", 5));
 }
+
+TEST(TempDir, BelowAGivenFolderWhateverTmpdirSays) {
+  TemporaryRoot proc("/proc");
+  pelktest::TempDir dir("/tmp");
+  EXPECT_EQ(std::filesystem::path(dir.path()).parent_path(), "/tmp");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+  EXPECT_THROW(pelktest::TempDir("/proc"), std::runtime_error);
+}

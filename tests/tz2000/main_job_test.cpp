@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/chip_host.h"
 #include "../support/temp_dir.h"
 #include "../support/tree_helpers.h"
-#include "host/plugin_host.h"
 
 using pelktest::ReadFile;
 using pelktest::TreeFromXml;
@@ -37,17 +37,7 @@ class Tz2000MainJob : public ::testing::Test {
   void SetUp() override { Open(host); }
 
   void Open(pelkhost::PluginHost& h, const std::string& target = "EVB", uint16_t language = 1041) {
-    std::string error;
-    ASSERT_TRUE(h.Load(kTree + "/plugins/PelkVrlCpuTZ2000.so", error)) << error;
-    pelkhost::StartOptions options;
-    options.rootDir = kTree;
-    options.configDir = kTree + "/cfg";
-    options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2000.xml";
-    options.vendor = "Pelk";
-    options.chip = "TZ2000";
-    options.target = target;
-    options.language = language;
-    ASSERT_EQ(h.Start(options), 0);
+    ASSERT_TRUE(pelktest::StartChipPlugin(h, "TZ2000", target, language));
   }
 
   // Saves a host-written project file of that name; answers the entry.
@@ -250,17 +240,10 @@ TEST_F(Tz2000MainJob, FortyKeysAnswerAndTheTz2100OnesReachTheHost) {
 TEST(Tz2000Language, EnglishHostGetsTheSatellitesTextsAndStyleSheet) {
   pelktest::TempDir folder;
   pelkhost::PluginHost host;
-  std::string error;
-  ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2000.so", error)) << error;
-  pelkhost::StartOptions options;
-  options.rootDir = kTree;
-  options.configDir = kTree + "/cfg";
+  // The description named by its whole path.
+  pelkhost::StartOptions options = pelktest::ChipStartOptions("TZ2000", "-", 1033);
   options.descriptionFile = kTree + "/cfg/Vorel/PelkVrlCpuTZ2000.xml";
-  options.vendor = "Pelk";
-  options.chip = "TZ2000";
-  options.target = "-";
-  options.language = 1033;
-  ASSERT_EQ(host.Start(options), 0);
+  ASSERT_TRUE(pelktest::StartChipPlugin(host, options));
   const std::string project = folder.Write(
       "bad.pkx",
       "<?xml version='1.0' encoding='utf-8'?><PelkProject><CPU><chip/><MPCore><Core/><Core/></MPCore>"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/chip_host.h"
 #include "../support/temp_dir.h"
 #include "../support/tree_helpers.h"
-#include "host/plugin_host.h"
 #include "pages/ptimer_page_ids.h"
 #include "testing/user_driver.h"
 
@@ -17,8 +17,6 @@ using pelktest::TreeFromXml;
 
 namespace {
 
-const std::string kTree = PELK_TREE_DIR;
-
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -26,17 +24,7 @@ bool Contains(const std::string& text, const std::string& part) {
 class Tz2000PagesThroughHost : public ::testing::Test {
  protected:
   void Start(uint16_t language = 1041) {
-    std::string error;
-    ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2000.so", error)) << error;
-    pelkhost::StartOptions options;
-    options.rootDir = kTree;
-    options.configDir = kTree + "/cfg";
-    options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2000.xml";
-    options.vendor = "Pelk";
-    options.chip = "TZ2000";
-    options.target = "EVB";
-    options.language = language;
-    ASSERT_EQ(host.Start(options), 0);
+    ASSERT_TRUE(pelktest::StartChipPlugin(host, "TZ2000", "EVB", language));
     ASSERT_EQ(host.Api().NewProject(0), 0);
   }
   void TearDown() override {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/chip_host.h"
 #include "cpubase/core_page_ids.h"
-#include "host/plugin_host.h"
 #include "resource_ids.h"
 #include "resources/tz2000_dialogs.h"
 #include "win/version.h"
@@ -124,16 +124,7 @@ TEST(Tz2000Version, BlockNamesTheLibraryWithoutSpecialBuild) {
 
 TEST(Tz2000Identity, TheHostLearnsTheIdentifierAndTheDisplayName) {
   pelkhost::PluginHost host;
-  std::string error;
-  ASSERT_TRUE(host.Load(kPluginPath, error)) << error;
-  pelkhost::StartOptions options;
-  options.rootDir = PELK_TREE_DIR;
-  options.configDir = std::string(PELK_TREE_DIR) + "/cfg";
-  options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2000.xml";
-  options.vendor = "Pelk";
-  options.chip = "TZ2000";
-  options.target = "EVB";
-  ASSERT_EQ(host.Start(options), 0);
+  ASSERT_TRUE(pelktest::StartChipPlugin(host, "TZ2000"));
   QRINpPluginInfo info{};
   host.Api().GetPluginInfo(&info);
   EXPECT_STREQ(info.identifier, "{65FD2580-A1DD-4B36-90DE-E5F7EA9857AF}");

@@ -5,13 +5,11 @@
 
 #include <string>
 
+#include "../support/chip_host.h"
 #include "cpubase/core_page_ids.h"
-#include "host/plugin_host.h"
 #include "testing/user_driver.h"
 
 namespace {
-
-const std::string kTree = PELK_TREE_DIR;
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -35,17 +33,7 @@ HWND FindControl(HWND root, int id, const std::string& className) {
 class CorePageThroughHost : public ::testing::Test {
  protected:
   void Start(uint16_t language) {
-    std::string error;
-    ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2100.so", error)) << error;
-    pelkhost::StartOptions options;
-    options.rootDir = kTree;
-    options.configDir = kTree + "/cfg";
-    options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2100.xml";
-    options.vendor = "Pelk";
-    options.chip = "TZ2100";
-    options.target = "EVB";
-    options.language = language;
-    ASSERT_EQ(host.Start(options), 0);
+    ASSERT_TRUE(pelktest::StartChipPlugin(host, "TZ2100", "EVB", language));
     ASSERT_EQ(host.Api().NewProject(0), 0);
   }
   void TearDown() override {

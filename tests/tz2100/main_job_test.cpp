@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/chip_host.h"
 #include "../support/temp_dir.h"
 #include "../support/tree_helpers.h"
-#include "host/plugin_host.h"
 
 using pelktest::ReadFile;
 using pelktest::TreeFromXml;
@@ -36,18 +36,7 @@ class Tz2100MainJob : public ::testing::Test {
  protected:
   void SetUp() override { Open(host); }
 
-  void Open(pelkhost::PluginHost& h) {
-    std::string error;
-    ASSERT_TRUE(h.Load(kTree + "/plugins/PelkVrlCpuTZ2100.so", error)) << error;
-    pelkhost::StartOptions options;
-    options.rootDir = kTree;
-    options.configDir = kTree + "/cfg";
-    options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2100.xml";
-    options.vendor = "Pelk";
-    options.chip = "TZ2100";
-    options.target = "EVB";
-    ASSERT_EQ(h.Start(options), 0);
-  }
+  void Open(pelkhost::PluginHost& h) { ASSERT_TRUE(pelktest::StartChipPlugin(h, "TZ2100")); }
 
   // Saves a host-written project file of that name; answers the entry.
   int Save(pelkhost::PluginHost& h, const std::string& name) {
@@ -215,17 +204,10 @@ TEST_F(Tz2100MainJob, EveryKeyAnswersThroughTheHostCommand) {
 TEST(Tz2100Language, EnglishHostGetsTheSatellitesTextsAndStyleSheet) {
   pelktest::TempDir folder;
   pelkhost::PluginHost host;
-  std::string error;
-  ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2100.so", error)) << error;
-  pelkhost::StartOptions options;
-  options.rootDir = kTree;
-  options.configDir = kTree + "/cfg";
+  // The description named by its whole path.
+  pelkhost::StartOptions options = pelktest::ChipStartOptions("TZ2100", "-", 1033);
   options.descriptionFile = kTree + "/cfg/Vorel/PelkVrlCpuTZ2100.xml";
-  options.vendor = "Pelk";
-  options.chip = "TZ2100";
-  options.target = "-";
-  options.language = 1033;
-  ASSERT_EQ(host.Start(options), 0);
+  ASSERT_TRUE(pelktest::StartChipPlugin(host, options));
   const std::string project = folder.Write(
       "bad.pkx",
       "<?xml version='1.0' encoding='utf-8'?><PelkProject><CPU><chip/><MPCore><Core/><Core/></MPCore>"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/chip_host.h"
 #include "../support/temp_dir.h"
 #include "../support/tree_helpers.h"
 #include "host/cli.h"
-#include "host/plugin_host.h"
 #include "pages/page_ids.h"
 #include "pages/timer_gpio_page_ids.h"
 #include "testing/user_driver.h"
@@ -31,17 +31,7 @@ bool Contains(const std::string& text, const std::string& part) {
 class PagesThroughHost : public ::testing::Test {
  protected:
   void Start(uint16_t language = 1041) {
-    std::string error;
-    ASSERT_TRUE(host.Load(kTree + "/plugins/PelkVrlCpuTZ2100.so", error)) << error;
-    pelkhost::StartOptions options;
-    options.rootDir = kTree;
-    options.configDir = kTree + "/cfg";
-    options.descriptionFile = "$(PELK_CFG_VRL)/PelkVrlCpuTZ2100.xml";
-    options.vendor = "Pelk";
-    options.chip = "TZ2100";
-    options.target = "EVB";
-    options.language = language;
-    ASSERT_EQ(host.Start(options), 0);
+    ASSERT_TRUE(pelktest::StartChipPlugin(host, "TZ2100", "EVB", language));
     ASSERT_EQ(host.Api().NewProject(0), 0);
   }
   void TearDown() override {
