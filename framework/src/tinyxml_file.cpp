@@ -22,13 +22,13 @@ bool FailAsUnopenable(TiXmlDocument& doc, const char* path, CString& error) {
 bool LoadTinyXmlFile(TiXmlDocument& doc, const char* path, CString& error) {
   std::string content;
   if (!PelkReadRegularFile(path, content)) return FailAsUnopenable(doc, path, error);
-  std::string text = PelkTinyXmlText(content);
-  PelkXmlDepthProblem problem;
-  if (!PelkXmlDepthWithinLimit(text, PelkXmlParser::kTinyXml, &problem)) {
-    error = FormatTinyXmlError(path, static_cast<long>(problem.line), static_cast<long>(problem.column),
-                               PelkXmlDepthMessage().c_str());
+  PelkXmlRefusal refusal;
+  if (!PelkXmlContentAccepted(content, PelkXmlParser::kTinyXml, &refusal)) {
+    error = FormatTinyXmlError(path, static_cast<long>(refusal.line), static_cast<long>(refusal.column),
+                               refusal.message.c_str());
     return false;
   }
+  std::string text = PelkTinyXmlText(content);
   // TinyXML may step over the end of its text by up to three bytes when the
   // last character is a cut UTF-8 sequence; the zero bytes behind the text
   // stop it there.

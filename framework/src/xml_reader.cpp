@@ -31,12 +31,12 @@ CString FormatXmlError(const char* fileName, unsigned long line, const char* mes
 
 bool CKOVXmlReader::Read(CString& error) {
   std::string content;
-  PelkXmlDepthProblem problem;
+  PelkXmlRefusal refusal;
   if (!PelkReadRegularFile(m_fileName, content)) {
     // A folder, fifo or device reads as a file that cannot be opened.
     error = FormatXmlError(m_fileName, 0, "cannot open file");
-  } else if (!PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, &problem)) {
-    error = FormatXmlError(m_fileName, problem.line, PelkXmlDepthMessage().c_str());
+  } else if (!PelkXmlContentAccepted(content, PelkXmlParser::kPropertyTree, &refusal)) {
+    error = FormatXmlError(m_fileName, refusal.line, refusal.message.c_str());
   } else {
     try {
       ContentBuffer buffer(content);

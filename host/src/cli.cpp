@@ -96,7 +96,9 @@ std::string PluginName(const std::string& path) {
 std::map<std::string, std::string> ReadDefaultsFile(const std::string& path) {
   std::map<std::string, std::string> values;
   std::string content;
-  PelkReadRegularFile(path.c_str(), content);  // a folder or fifo reads as no defaults
+  // A folder or fifo reads as no defaults, and so does a file holding a NUL
+  // byte, which would cut a name short where it is handed on.
+  if (!PelkReadRegularFile(path.c_str(), content) || content.find('\0') != std::string::npos) return values;
   std::istringstream in(content);
   std::string line;
   while (std::getline(in, line)) {
@@ -305,10 +307,10 @@ class Session {
     boost::property_tree::ptree tree;
     bool read = false;
     try {
-      // Only a regular file nested within the readers' limit is parsed.
+      // Only a regular file that the readers accept is parsed.
       std::string content;
       if (PelkReadRegularFile(project.c_str(), content) &&
-          PelkXmlDepthWithinLimit(content, PelkXmlParser::kPropertyTree, nullptr)) {
+          PelkXmlContentAccepted(content, PelkXmlParser::kPropertyTree, nullptr)) {
         std::istringstream stream(content);
         boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
         read = true;

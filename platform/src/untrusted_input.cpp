@@ -1,5 +1,5 @@
-// Regular-file reading and the element-depth pre-scan that every reader runs
-// before its XML parser.
+// Regular-file reading and the checks that every reader runs before its XML
+// parser: no NUL byte, no element nested beyond the limit.
 #include "win/untrusted_input.h"
 
 #include <fcntl.h>
@@ -401,4 +401,32 @@ bool PelkXmlDepthWithinLimit(const std::string& content, PelkXmlParser parser, P
     problem->column = static_cast<unsigned long>(lineStart == std::string::npos ? at + 1 : at - lineStart);
   }
   return within;
+}
+
+std::string PelkXmlNulMessage() { return "a NUL byte, which XML does not allow"; }
+
+bool PelkXmlContentAccepted(const std::string& content, PelkXmlParser parser, PelkXmlRefusal* refusal) {
+  const size_t nul = content.find('\0');
+  if (nul != std::string::npos) {
+    if (refusal) {
+      // TinyXML's text ends at the NUL, in its own lines; the property-tree
+      // parser counts lines by '\n' alone.
+      const std::string before =
+          parser == PelkXmlParser::kTinyXml ? PelkTinyXmlText(content) : content.substr(0, nul);
+      const size_t lineStart = before.rfind('\n');
+      refusal->line = 1 + static_cast<unsigned long>(std::count(before.begin(), before.end(), '\n'));
+      refusal->column = static_cast<unsigned long>(
+          lineStart == std::string::npos ? before.size() + 1 : before.size() - lineStart);
+      refusal->message = PelkXmlNulMessage();
+    }
+    return false;
+  }
+  PelkXmlDepthProblem problem;
+  if (PelkXmlDepthWithinLimit(content, parser, &problem)) return true;
+  if (refusal) {
+    refusal->line = problem.line;
+    refusal->column = problem.column;
+    refusal->message = PelkXmlDepthMessage();
+  }
+  return false;
 }

@@ -98,6 +98,16 @@ TEST(ChipDescription, FailuresGiveThePlacedErrorAndLeaveTheListAlone) {
                              "\", line 2, column 18\n   Message: Error reading end tag.");
   EXPECT_EQ(description.chips.size(), 4u);
   EXPECT_EQ(description.vendor, "Pelk");
+
+  // A NUL byte after the declaration, where TinyXML would end the text and
+  // read no chip at all.
+  const std::string nul = dir.Write("nul.xml", "<?xml version=\"1.0\"?>" + std::string(1, '\0') +
+                                                   "\n<chips vendor=\"Other\"><chip name=\"B\"/></chips>\n");
+  EXPECT_FALSE(LoadChipDescription(error, nul.c_str(), description));
+  EXPECT_EQ(error.str(), "XMLException Error at file \"" + nul +
+                             "\", line 1, column 22\n   Message: a NUL byte, which XML does not allow");
+  EXPECT_EQ(description.chips.size(), 4u);
+  EXPECT_EQ(description.vendor, "Pelk");
 }
 
 TEST(ChipDescription, AbsentRootAttributesKeepEarlierTexts) {

@@ -141,6 +141,15 @@ TEST_P(HostRun, EveryWayOfMissingTheSettingsRefusesSaveCheckAndGenerate) {
       {"a broken settings file", "", [&] { write(SettingsFile(), ReadFile(SettingsFile()).substr(0, 300)); },
        chip, "open", chip, "XMLException Error at file \"" + SettingsFile() + "\", line ", false,
        SettingsFile()},
+      {"a NUL byte in the settings file", "",
+       [&] {
+         std::string text = ReadFile(SettingsFile());
+         write(SettingsFile(), text.insert(text.find("?>") + 2, 1, '\0'));
+       },
+       chip, "open", chip,
+       "XMLException Error at file \"" + SettingsFile() +
+           "\", line 1\n  Message: a NUL byte, which XML does not allow",
+       false, SettingsFile()},
       {"the other chip's project", "", nullptr, other, "open-with-chip", other,
        "チップ \"" + other + "\" はチップ記述ファイル \"" + ChipFile() + "\" にないため", false, ChipFile()},
   };
@@ -229,6 +238,48 @@ TEST_P(HostRun, AProjectThatLoadsOnlyInPartSavesWhatANewProjectHas) {
     run = Host("open " + Quoted(path) + " save " + Quoted(saved));
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(CpuElement(ReadFile(saved)), expected);
+  }
+}
+
+// A parser stops at a NUL byte as at the end of the file: the project would
+// open as an empty one and the next save would write defaults over it.
+TEST_P(HostRun, AProjectHoldingANulByteFailsToLoadAsABrokenProjectDoes) {
+  const std::string project = InitProject(Chip());
+  const std::string nulProject = dir.File("nul.pkx");
+  const std::string brokenProject = dir.File("broken.pkx");
+  const std::string nulText = "XMLException Error at file \"" + nulProject +
+                              "\", line 1\n  Message: a NUL byte, which XML does not allow\n";
+  // A run on the broken project, its project's name and the reader's message
+  // replaced by the NUL project's.
+  auto asNul = [&](std::string run) {
+    for (size_t at; (at = run.find(brokenProject)) != std::string::npos;)
+      run.replace(at, brokenProject.size(), nulProject);
+    const size_t begin = run.find("XMLException Error at file");
+    if (begin != std::string::npos) {
+      const size_t end = run.find('\n', run.find("Message: ", begin));
+      run.replace(begin, end + 1 - begin, nulText);
+    }
+    return run;
+  };
+  const std::string verbLists[] = {"save PROJECT", "check", "generate " + Quoted(dir.File("out"))};
+  for (const std::string& verbs : verbLists) {
+    SCOPED_TRACE(verbs);
+    dir.Write("nul.pkx", std::string(project).insert(project.find("?>") + 2, 1, '\0'));
+    dir.Write("broken.pkx", project.substr(0, project.size() - 20));
+    HostResult runs[2];
+    const std::string projects[2] = {nulProject, brokenProject};
+    for (int i = 0; i < 2; ++i) {
+      std::string tail = verbs;
+      if (tail.find("PROJECT") != std::string::npos)
+        tail.replace(tail.find("PROJECT"), 7, Quoted(projects[i]));
+      runs[i] = Host("open " + Quoted(projects[i]) + " " + tail);
+      std::filesystem::remove_all(dir.File("out"));
+    }
+    EXPECT_TRUE(Contains(runs[0].err, nulText)) << runs[0].err;
+    EXPECT_EQ(runs[0].status, runs[1].status);
+    EXPECT_EQ(runs[0].out, asNul(runs[1].out));
+    EXPECT_EQ(runs[0].err, asNul(runs[1].err));
+    EXPECT_NE(runs[0].status, 0) << runs[0].out << runs[0].err;
   }
 }
 

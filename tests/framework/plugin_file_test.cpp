@@ -129,6 +129,16 @@ TEST_F(WithFolders, LoadFailuresGiveTheTinyXmlTextAndKeepTheEntries) {
   EXPECT_EQ(error.str(), "XMLException Error at file \"" + broken +
                              "\", line 2, column 12\n   Message: Error reading end tag.");
   EXPECT_STREQ(cpu.m_chipFile, "kept");
+
+  // A NUL byte, where TinyXML would end the text: on line 2 ("\r\n" ends
+  // a line), column 11.
+  const std::string nul = dir.Write("nul.xml", std::string("<P>\r\n<ChipFile>") + '\0' +
+                                                   "x</ChipFile>\n<StyleSheet>s</StyleSheet>\n</P>\n");
+  EXPECT_FALSE(cpu.Load(nul.c_str(), error));
+  EXPECT_EQ(error.str(), "XMLException Error at file \"" + nul +
+                             "\", line 2, column 11\n   Message: a NUL byte, which XML does not allow");
+  EXPECT_STREQ(cpu.m_chipFile, "kept");
+  EXPECT_STREQ(cpu.m_styleSheet, "");
 }
 
 TEST_F(WithFolders, AFileWithoutElementsReadsAsNoEntries) {

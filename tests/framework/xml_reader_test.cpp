@@ -48,6 +48,28 @@ TEST_F(XmlReader, ASyntaxErrorNamesFileAndLineInTheTextAndTheBox) {
   EXPECT_EQ(PelkMessageBoxes()[0].type, static_cast<UINT>(MB_ICONERROR));
 }
 
+// The parser would stop at a NUL byte without an error: a file cut short
+// there would read as a smaller, or an empty, document.
+TEST_F(XmlReader, ANulByteIsRefusedAtItsLineAsAFileThatIsNotWellFormed) {
+  const std::string whole = "<?xml version=\"1.0\"?>\n<Root>\n  <A/>\n</Root>\n";
+  const size_t places[] = {whole.find("?>") + 2, whole.find("<A/>") + 4, whole.size()};
+  const unsigned long lines[] = {1, 3, 5};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(lines[i]);
+    PelkClearMessageBoxes();
+    const std::string file = dir.Write("nul.xml", std::string(whole).insert(places[i], 1, '\0'));
+    CKOVXmlReader reader(file.c_str());
+    reader.m_tree.put("kept", "yes");
+    CString error;
+    ASSERT_FALSE(reader.Read(error));
+    EXPECT_EQ(error.str(), "XMLException Error at file \"" + file + "\", line " + std::to_string(lines[i]) +
+                               "\n  Message: a NUL byte, which XML does not allow");
+    EXPECT_EQ(reader.m_tree.get<std::string>("kept"), "yes");
+    ASSERT_EQ(PelkMessageBoxes().size(), 1u);
+    EXPECT_EQ(PelkMessageBoxes()[0].text, error.str());
+  }
+}
+
 TEST_F(XmlReader, AMissingFileReportsLineZero) {
   const std::string file = dir.File("none.xml");
   CKOVXmlReader reader(file.c_str());

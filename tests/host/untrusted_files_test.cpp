@@ -88,6 +88,12 @@ std::string TooDeep(const Reader& reader) {
          PelkXmlDepthMessage();
 }
 
+// ... and for a file with a NUL byte at the start of its second line.
+std::string NulByte(const Reader& reader) {
+  return (reader.tinyXml ? "\", line 2, column 1\n   Message: " : "\", line 2\n  Message: ") +
+         PelkXmlNulMessage();
+}
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const size_t at = text.find(from);
   if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -162,6 +168,33 @@ TEST_F(EachReader, ADocumentNestedTooDeepIsRefusedQuicklyWithTheReadersText) {
       fs::remove(path);
       Restore();
     }
+  }
+}
+
+// A parser stops at a NUL byte as at the end of the text, so the file would
+// read as its part before the NUL, or as an empty file, without an error.
+TEST_F(EachReader, ANulByteIsRefusedWithTheReadersText) {
+  for (const Reader& reader : kReaders) {
+    SCOPED_TRACE(reader.name);
+    Take(reader);
+    std::string content = fs::exists(dir.File("kept"))
+                              ? pelktest::ReadFile(dir.File("kept"))
+                              : pelktest::ReadFile(kTree + "/plugins/init/TZ2100_EVB.pkx");
+    ASSERT_NE(content.find('\n'), std::string::npos);
+    content.insert(content.find('\n') + 1, 1, '\0');
+    dir.Write(path.substr(dir.path().size() + 1), content);
+
+    const HostRun run = PelkHost(Config(), verbs);
+    EXPECT_EQ(run.status, missing.status) << run.output;
+    if (reader.shows) {
+      EXPECT_TRUE(Contains(run.output, path + NulByte(reader))) << run.output;
+    }
+    // pelk-host's defaults are not XML: a file holding a NUL byte gives no
+    // defaults, as a missing one does.
+    EXPECT_EQ(reader.xml ? Replaced(run.output, NulByte(reader), Unreadable(reader)) : run.output,
+              missing.output);
+    fs::remove(path);
+    Restore();
   }
 }
 

@@ -174,3 +174,55 @@ TEST(TinyXmlText, CutsAtTheFirstZeroByteAndEndsLinesWithLineFeeds) {
   EXPECT_EQ(PelkTinyXmlText(std::string("a\r\nb\rc\n\r\0d", 10)), "a\nb\nc\n\n");
   EXPECT_EQ(PelkTinyXmlText(""), "");
 }
+
+TEST(XmlContent, ANulByteIsRefusedAtItsPlaceInEachParsersLines) {
+  using namespace std::string_literals;
+  struct Place {
+    unsigned long line, column;
+  };
+  struct Case {
+    const char* what;
+    std::string content;
+    Place tree, tiny;
+  };
+  const Case cases[] = {
+      {"first byte", "\0<a/>"s, {1, 1}, {1, 1}},
+      {"after the declaration", "<?xml version=\"1.0\"?>\0\n<a/>"s, {1, 22}, {1, 22}},
+      {"in a later line's text", "<r>\n  <a>x\0y</a>\n</r>"s, {2, 7}, {2, 7}},
+      {"in a value", "<r>\n<a v='\0'/></r>"s, {2, 7}, {2, 7}},
+      {"after the root", "<r/>\n\0"s, {2, 1}, {2, 1}},
+      // TinyXML ends a line at "\r\n" and at a lone "\r"; the property-tree
+      // parser only at "\n".
+      {"after carriage returns", "<r>\r\n\r<a>\0</a></r>"s, {2, 5}, {3, 4}},
+      {"the first of two", "<r>\n\0\n\0</r>"s, {2, 1}, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    for (PelkXmlParser parser : kParsers) {
+      const bool tiny = parser == PelkXmlParser::kTinyXml;
+      SCOPED_TRACE(std::string(c.what) + (tiny ? " (TinyXML)" : " (property tree)"));
+      const Place& place = tiny ? c.tiny : c.tree;
+      PelkXmlRefusal refusal;
+      ASSERT_FALSE(PelkXmlContentAccepted(c.content, parser, &refusal));
+      EXPECT_EQ(refusal.line, place.line);
+      EXPECT_EQ(refusal.column, place.column);
+      EXPECT_EQ(refusal.message, PelkXmlNulMessage());
+      EXPECT_FALSE(PelkXmlContentAccepted(c.content, parser, nullptr));
+    }
+  }
+}
+
+TEST(XmlContent, WithoutANulByteTheDepthDecides) {
+  for (PelkXmlParser parser : kParsers) {
+    PelkXmlRefusal refusal;
+    EXPECT_TRUE(
+        PelkXmlContentAccepted("<?xml version=\"1.0\"?>\n<r a='1'>\r\n<b>t</b></r>", parser, &refusal));
+    EXPECT_TRUE(PelkXmlContentAccepted("", parser, &refusal));
+    EXPECT_TRUE(PelkXmlContentAccepted(Nested(kPelkMaxXmlDepth), parser, &refusal));
+    EXPECT_EQ(refusal.message, "") << "an accepted content leaves the refusal alone";
+
+    ASSERT_FALSE(PelkXmlContentAccepted("<r>\n " + Nested(kPelkMaxXmlDepth), parser, &refusal));
+    EXPECT_EQ(refusal.line, 2u);
+    EXPECT_EQ(refusal.column, static_cast<unsigned long>(2 + 3 * (kPelkMaxXmlDepth - 1)));
+    EXPECT_EQ(refusal.message, PelkXmlDepthMessage());
+  }
+}

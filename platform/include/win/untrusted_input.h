@@ -56,6 +56,27 @@ PELK_PLATFORM_API int PelkXmlNestingDepth(const std::string& text, PelkXmlParser
 // The message a reader puts into its usual error text for a refused depth.
 PELK_PLATFORM_API std::string PelkXmlDepthMessage();
 
+// Why and where a reader refuses a file's content before its parser runs:
+// the 1-based line and column (the parser's own lines, as for the depth
+// scan) and the message the reader puts into its usual error text.
+struct PelkXmlRefusal {
+  unsigned long line = 0;
+  unsigned long column = 0;
+  std::string message;
+};
+
+// What every XML reader asks of a file's whole content (as read, before any
+// other change) before its parser runs. XML allows no U+0000, and the parsers
+// take a NUL byte for the end of the text, so that whatever follows one
+// would vanish without an error: a NUL byte is refused, at the first one.
+// Then the depth scan (PelkXmlDepthWithinLimit). True when the parser may
+// read the content; else false with *refusal (may be null) filled.
+PELK_PLATFORM_API bool PelkXmlContentAccepted(const std::string& content, PelkXmlParser parser,
+                                              PelkXmlRefusal* refusal);
+
+// The message a reader puts into its usual error text for a NUL byte.
+PELK_PLATFORM_API std::string PelkXmlNulMessage();
+
 // The text TinyXML parses for a file's content: cut at the first zero byte,
 // "\r\n" and a lone "\r" turned into "\n" (as TinyXML does when it loads a
 // file). The depth scan for TinyXML reads this text, and handing TinyXML this
