@@ -1,6 +1,5 @@
 #include "framework/file_copy.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "win/file_replace.h"
+#include "win/untrusted_input.h"
 
 namespace {
 
@@ -19,13 +19,14 @@ void SetError(CString& error, const char* what, const char* file, const std::str
 }  // namespace
 
 bool CopyFileContents(const char* source, const char* target, CString& error) {
-  const int in = ::open(source, O_RDONLY | O_CLOEXEC);
+  // Only a regular file: a fifo would block the copy, a device never end it.
+  std::string reason;
+  const int in = PelkOpenRegularFile(source, reason);
   if (in < 0) {
-    SetError(error, "cannot open source file", source, std::strerror(errno));
+    SetError(error, "cannot open source file", source, reason);
     return false;
   }
   PelkFileReplacement replacement(target);
-  std::string reason;
   if (!replacement.Begin(reason)) {
     SetError(error, "cannot write target file", target, reason);
     ::close(in);

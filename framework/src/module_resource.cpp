@@ -2,6 +2,7 @@
 
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
+#include "win/untrusted_input.h"
 
 AFX_EXTENSION_MODULE& GetPluginExtensionModule() {
   static AFX_EXTENSION_MODULE state;
@@ -44,7 +45,11 @@ CString SatelliteDllPath(const char* libraryPath, uint16_t language) {
 
 HMODULE LoadSatelliteDllFor(const char* libraryPath, uint16_t language) {
   if (!libraryPath || !*libraryPath) return nullptr;
-  return AfxLoadLibrary(SatelliteDllPath(libraryPath, language));
+  // The loader opens the file and blocks on a fifo: only a regular file is
+  // handed to it.
+  const CString path = SatelliteDllPath(libraryPath, language);
+  if (!PelkIsRegularFile(path)) return nullptr;
+  return AfxLoadLibrary(path);
 }
 
 HMODULE LoadSatelliteDll(uint16_t language) {

@@ -10,31 +10,73 @@
 #include <cerrno>
 #include <cstring>
 
-bool PelkReadRegularFile(const char* path, std::string& content) {
-  content.clear();
-  if (!path || !*path) return false;
-  // The type is looked at before opening, so that a device is never opened;
-  // the opened descriptor is looked at again, since the path may have been
-  // replaced in between. O_NONBLOCK keeps a fifo swapped in from blocking.
+namespace {
+
+const char kNotRegular[] = "not a regular file";
+
+std::string TypeProblem(mode_t mode) { return S_ISDIR(mode) ? std::strerror(EISDIR) : kNotRegular; }
+
+}  // namespace
+
+int PelkOpenRegularFile(const char* path, std::string& reason) {
+  reason.clear();
+  if (!path || !*path) {
+    reason = std::strerror(ENOENT);
+    return -1;
+  }
   struct stat before;
-  if (::stat(path, &before) != 0 || !S_ISREG(before.st_mode)) return false;
+  if (::stat(path, &before) != 0) {
+    reason = std::strerror(errno);
+    return -1;
+  }
+  if (!S_ISREG(before.st_mode)) {
+    reason = TypeProblem(before.st_mode);
+    return -1;
+  }
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return -1;
+  }
   struct stat opened;
-  bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
-  std::string data;
-  if (ok && opened.st_size > 0) data.reserve(static_cast<size_t>(opened.st_size));
+  const bool known = ::fstat(fd, &opened) == 0;
+  if (!known || !S_ISREG(opened.st_mode)) {
+    reason = known ? TypeProblem(opened.st_mode) : std::strerror(errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool PelkReadToEnd(int fd, std::string& content, std::string& reason) {
+  struct stat opened;
+  if (::fstat(fd, &opened) == 0 && opened.st_size > 0) content.reserve(static_cast<size_t>(opened.st_size));
   char buffer[65536];
-  while (ok) {
+  for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got > 0) {
-      data.append(buffer, static_cast<size_t>(got));
+      content.append(buffer, static_cast<size_t>(got));
     } else if (got == 0) {
-      break;
+      return true;
     } else if (errno != EINTR) {
-      ok = false;
+      reason = std::strerror(errno);
+      return false;
     }
   }
+}
+
+bool PelkIsRegularFile(const char* path) {
+  struct stat st;
+  return path && *path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PelkReadRegularFile(const char* path, std::string& content) {
+  content.clear();
+  std::string reason;
+  const int fd = PelkOpenRegularFile(path, reason);
+  if (fd < 0) return false;
+  std::string data;
+  const bool ok = PelkReadToEnd(fd, data, reason);
   ::close(fd);
   if (ok) content.swap(data);
   return ok;

@@ -19,8 +19,12 @@ bool CopyFileIfNewer(const char* source, const char* target, CString& error) {
     error = source;
     return false;
   }
+  // Only a regular file counts as a copy of a regular file: a folder, fifo or
+  // device at either end goes to the copy, which refuses it with its reason.
   struct stat targetStatus;
-  if (::stat(target, &targetStatus) == 0 && NotOlder(targetStatus.st_mtim, sourceStatus.st_mtim)) return true;
+  if (S_ISREG(sourceStatus.st_mode) && ::stat(target, &targetStatus) == 0 && S_ISREG(targetStatus.st_mode) &&
+      NotOlder(targetStatus.st_mtim, sourceStatus.st_mtim))
+    return true;
   if (!CopyFileContents(source, target, error)) return false;
   return CopyFileTimes(target, source);
 }

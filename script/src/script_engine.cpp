@@ -6,9 +6,14 @@
 #include <lfs.h>
 // clang-format on
 
+#include <unistd.h>
+
+#include <string>
+
 #include "script/bit_library.h"
 #include "script/module_search.h"
 #include "script/script_functions.h"
+#include "win/untrusted_input.h"
 
 const char kNoLuaStateError[] = "cannot create Lua state";
 const char kLuaMemoryError[] = "not enough memory";
@@ -53,6 +58,34 @@ CString ErrorText(lua_State* L, int index) {
   return text;
 }
 
+// Loads a script as Lua's loadfile does (named "@" + its path, a first line
+// starting with "#" skipped but counted, a precompiled chunk taken too), but
+// only from a regular file: loadfile's fopen blocks on a fifo and reads a
+// device without end.
+int LoadScriptFile(lua_State* L, const char* path) {
+  std::string reason;
+  const int fd = PelkOpenRegularFile(path, reason);
+  if (fd < 0) {
+    lua_pushfstring(L, "cannot open %s: %s", path, reason.c_str());
+    return LUA_ERRFILE;
+  }
+  std::string text;
+  const bool read = PelkReadToEnd(fd, text, reason);
+  ::close(fd);
+  if (!read) {
+    lua_pushfstring(L, "cannot read %s: %s", path, reason.c_str());
+    return LUA_ERRFILE;
+  }
+  if (!text.empty() && text[0] == '#') {
+    const size_t lineEnd = text.find('\n');
+    text.erase(0, lineEnd == std::string::npos ? text.size() : lineEnd);
+    if (text.empty()) text = "\n";
+    if (text.size() > 1 && text[1] == LUA_SIGNATURE[0]) text.erase(0, 1);
+  }
+  const std::string name = std::string("@") + path;
+  return luaL_loadbuffer(L, text.data(), text.size(), name.c_str());
+}
+
 }  // namespace
 
 CQRINScriptEngine::~CQRINScriptEngine() {
@@ -89,7 +122,7 @@ bool CQRINScriptEngine::RunFile(const char* script, const char* outputPath, CStr
   }
   lua_State* L = m_state;
   const int top = lua_gettop(L);
-  int status = luaL_loadfile(L, scriptPath);
+  int status = LoadScriptFile(L, scriptPath);
   if (status == 0) status = lua_pcall(L, 0, LUA_MULTRET, 0);
   if (status == 0) {
     lua_settop(L, top);

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <filesystem>
+
+#include "../support/bounded_child.h"
 #include "support/plugin_fixture.h"
 #include "win/message_box.h"
 
@@ -107,6 +110,33 @@ TEST_F(CortexARDocumentTest, XmlSaveFailsAfterWritingWhenTheSheetCannotBeCopied)
     EXPECT_EQ(PelkMessageBoxes()[0].type, static_cast<UINT>(MB_ICONERROR)) << c.what;
   }
   EXPECT_EQ(ReadFile(readOnlyCopy), "<old/>");
+}
+
+// A fifo would block the save for ever and a device would fill the disk: the
+// sheet is copied only from a regular file; the project stays written.
+TEST_F(CortexARDocumentTest, AStyleSheetThatIsNotARegularFileIsNotCopied) {
+  ASSERT_EQ(::mkfifo(dir.File("cfg/fifo.xsl").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.File("cfg/zero.xsl").c_str()), 0);
+  for (const char* sheet : {"fifo.xsl", "zero.xsl"}) {
+    FinishPlugin();
+    Open(1041, std::string("$(PELK_CFG)/") + sheet);
+    std::filesystem::remove_all(dir.File("out"));
+    const std::string path = WriteProject("out/a.xml", "");
+    const pelktest::BoundedOutcome outcome = pelktest::RunBounded([&] {
+      PelkClearMessageBoxes();
+      const bool saved = Document()->SaveProject(path.c_str());
+      std::string boxes;
+      for (const auto& box : PelkMessageBoxes()) boxes += "[" + box.text + "]";
+      return std::string(saved ? "saved " : "failed ") + boxes;
+    });
+    EXPECT_EQ(outcome.Answer(), "failed [cannot copy the style sheet: cannot open source file \"" +
+                                    dir.File(std::string("cfg/") + sheet) + "\": not a regular file]");
+    EXPECT_NE(ReadFile(path).find("<CPU"), std::string::npos) << sheet << ": the project is written";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("out")))
+      names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"a.xml"}) << sheet;
+  }
 }
 
 TEST_F(CortexARDocumentTest, SavingIntoTheStyleSheetFolderNeverOverwritesItsSheets) {

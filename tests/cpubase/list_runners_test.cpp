@@ -272,6 +272,17 @@ TEST_F(ListRunners, AFolderThatIsNotThereIsNamedInTheErrorRecord) {
   EXPECT_EQ(Records()[1], Error(m_scratch.File("files/absent.h")));
 }
 
+// "files/.." names a folder, and its target "out/.." is a folder newer than
+// nothing: neither may pass for a copy.
+TEST_F(ListRunners, AnEntryNamingAFolderFailsWithItsReason) {
+  const std::string source = m_scratch.Write("files/vectors.S", "b reset\n");
+  const std::string up = m_scratch.File("files/..");
+  EXPECT_FALSE(CopyListedFiles(Collect, {up.c_str(), source.c_str()}, m_out.c_str()));
+  EXPECT_EQ(Records(), (std::vector<Record>{Failed(m_out + "/.."),
+                                            Error("cannot open source file \"" + up + "\": Is a directory"),
+                                            Ok(m_out + "/vectors.S")}));
+}
+
 TEST(ScriptOutputPath, Rules) {
   EXPECT_EQ(ScriptOutputPath("/p/gen/uart.c.lua", "/o").str(), "/o/uart.c");
   EXPECT_EQ(ScriptOutputPath("/p/x.tar.lua", "/work.old/out").str(), "/work.old/out/x.tar");

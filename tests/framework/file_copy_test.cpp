@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "../support/bounded_child.h"
 #include "../support/temp_dir.h"
 
 using pelktest::ReadFile;
@@ -52,13 +53,41 @@ TEST(CopyFileContents, AMissingSourceLeavesNoTarget) {
 
 TEST(CopyFileContents, AFailedReadLeavesTheOldTargetAndNoTemporaryFile) {
   TempDir dir;
-  std::filesystem::create_directory(dir.File("a-folder"));  // opens, but cannot be read
+  std::filesystem::create_directory(dir.File("a-folder"));
   const std::string target = dir.Write("dst.txt", "keep me");
   CString error;
   EXPECT_FALSE(CopyFileContents(dir.File("a-folder").c_str(), target.c_str(), error));
   EXPECT_EQ(ReadFile(target), "keep me");
   EXPECT_EQ(EntriesIn(dir.path()), 2u);
   EXPECT_NE(error.Find("a-folder"), -1) << error.GetString();
+}
+
+// A fifo would block the copy for ever, a device would fill the disk: each is
+// refused before it is opened (the child's limits catch a copy that is not).
+TEST(CopyFileContents, ASourceThatIsNotARegularFileIsRefusedWithoutBeingOpened) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.File("zero.h").c_str()), 0);
+  std::filesystem::create_directory(dir.File("a-folder"));
+  struct Case {
+    std::string source;
+    std::string reason;
+  };
+  const Case cases[] = {{dir.File("fifo"), "not a regular file"},
+                        {"/dev/zero", "not a regular file"},
+                        {dir.File("zero.h"), "not a regular file"},
+                        {dir.File("a-folder"), "Is a directory"}};
+  const std::string target = dir.Write("dst.txt", "keep me");
+  for (const Case& c : cases) {
+    const pelktest::BoundedOutcome outcome = pelktest::RunBounded([&] {
+      CString error;
+      const bool copied = CopyFileContents(c.source.c_str(), target.c_str(), error);
+      return std::string(copied ? "copied" : "refused: ") + error.GetString();
+    });
+    EXPECT_EQ(outcome.Answer(), "refused: cannot open source file \"" + c.source + "\": " + c.reason);
+    EXPECT_EQ(ReadFile(target), "keep me") << c.source;
+    EXPECT_EQ(EntriesIn(dir.path()), 4u) << c.source << ": no temporary file left";
+  }
 }
 
 TEST(CopyFileContents, ATargetInAMissingFolderFails) {

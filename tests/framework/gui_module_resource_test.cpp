@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "../support/bounded_child.h"
+#include "../support/temp_dir.h"
 #include "afx/afxdll.h"
 #include "framework/file_version.h"
 #include "framework/module_resource.h"
@@ -95,6 +101,41 @@ TEST(SatelliteTest, LoadsTheLanguagesLibraryBesideThePlugin) {
     AfxFreeLibrary(satellite);
   }
   EXPECT_EQ(LoadSatelliteDllFor("", 1033), nullptr);
+}
+
+// dlopen blocks on a fifo: a satellite that is not a regular file is not
+// loaded, and the plug-in keeps its own texts.
+TEST(SatelliteTest, ASatelliteThatIsNotARegularFileIsNotLoaded) {
+  pelktest::TempDir dir;
+  const std::string library = dir.File("PelkTestModule.so");
+  std::filesystem::copy_file(ModulePath("PelkTestModule.so"), library);
+  const std::string satellite = SatelliteDllPath(library.c_str(), 1033).str();
+  std::filesystem::copy_file(ModulePath("PelkTestModule.1033.so"), satellite);
+  const auto load = [&] {
+    return pelktest::RunBounded([&] {
+      HMODULE module = LoadSatelliteDllFor(library.c_str(), 1033);
+      const std::string answer = module ? PelkFindString(module, 1009) : "none";
+      if (module) AfxFreeLibrary(module);
+      return answer;
+    });
+  };
+  ASSERT_EQ(load().Answer(), "Success");  // the real one loads
+
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"link to /dev/zero",
+       [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(satellite);
+    c.make(satellite);
+    EXPECT_EQ(load().Answer(), "none") << c.name;
+  }
 }
 
 TEST(SatelliteTest, OwnLibraryHasNoSatellite) {

@@ -55,6 +55,41 @@ TEST(RegularFile, OnlyARegularFileIsRead) {
   EXPECT_FALSE(PelkReadRegularFile(nullptr, read));
 }
 
+TEST(RegularFile, AFileThatIsNotRegularIsRefusedWithItsReasonBeforeItIsOpened) {
+  pelktest::TempDir dir;
+  const std::string file = dir.Write("f.lua", "return 1");
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.File("zero-link").c_str()), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {{dir.path(), "Is a directory"},
+                        {dir.File("fifo"), "not a regular file"},
+                        {"/dev/zero", "not a regular file"},
+                        {dir.File("zero-link"), "not a regular file"},
+                        {dir.File("missing"), "No such file or directory"},
+                        {"", "No such file or directory"}};
+  for (const Case& c : cases) {
+    std::string reason;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PelkOpenRegularFile(c.path.c_str(), reason), -1) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.path;
+    EXPECT_FALSE(PelkIsRegularFile(c.path.c_str())) << c.path;
+  }
+  EXPECT_FALSE(PelkIsRegularFile(nullptr));
+
+  std::string reason;
+  const int fd = PelkOpenRegularFile(file.c_str(), reason);
+  ASSERT_GE(fd, 0) << reason;
+  EXPECT_TRUE(PelkIsRegularFile(file.c_str()));
+  std::string content = "kept ";
+  EXPECT_TRUE(PelkReadToEnd(fd, content, reason)) << reason;
+  EXPECT_EQ(content, "kept return 1");
+  ::close(fd);
+}
+
 TEST(XmlDepth, TheLimitIsTheDeepestLevelAccepted) {
   for (PelkXmlParser parser : kParsers) {
     EXPECT_TRUE(Within(Nested(kPelkMaxXmlDepth), parser));

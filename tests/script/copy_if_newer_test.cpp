@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
+#include "../support/bounded_child.h"
 #include "script_folder.h"
 
 namespace {
@@ -83,6 +85,58 @@ TEST(CopyIfNewer, MissingTargetFolderFailsWithTheCopyError) {
   CString error;
   EXPECT_FALSE(CopyFileIfNewer(source.c_str(), target.c_str(), error));
   EXPECT_NE(error.Find(target.c_str()), -1) << error.str();
+}
+
+// Only a regular file is copied, and only a regular file counts as a copy: a
+// source that is not one is refused without being opened, however new its
+// target; a target that is not one is never up to date.
+TEST(CopyIfNewer, OnlyRegularFilesAreCopiedOrCountAsCopies) {
+  ScriptFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.h").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.File("zero.h").c_str()), 0);
+  const std::string regular = dir.Write("src/regs.h", "#define A 1\n");
+  std::filesystem::create_directory(dir.File("src/folder.h"));
+  SetModified(regular, 1000, 0);
+  SetModified(dir.File("src/folder.h"), 1000, 0);
+  struct Case {
+    const char* name;
+    std::string source;
+    bool newerTarget;     // else the target is missing
+    bool folderAtTarget;  // a newer folder where the copy goes
+    std::string error;
+  };
+  const std::string out = dir.File("out");
+  const Case cases[] = {
+      {"fifo, target missing", dir.File("fifo.h"), false, false,
+       "cannot open source file \"" + dir.File("fifo.h") + "\": not a regular file"},
+      {"fifo, target newer", dir.File("fifo.h"), true, false,
+       "cannot open source file \"" + dir.File("fifo.h") + "\": not a regular file"},
+      {"device", "/dev/zero", false, false, "cannot open source file \"/dev/zero\": not a regular file"},
+      {"link to a device, target newer", dir.File("zero.h"), true, false,
+       "cannot open source file \"" + dir.File("zero.h") + "\": not a regular file"},
+      {"folder, target newer", dir.File("src/folder.h"), true, false,
+       "cannot open source file \"" + dir.File("src/folder.h") + "\": Is a directory"},
+      {"folder at the target", regular, false, true,
+       "cannot write target file \"" + out + "/regs.h\": not a regular file"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    const std::string target = out + "/" + std::filesystem::path(c.source).filename().string();
+    if (c.newerTarget) dir.Write("out/" + std::filesystem::path(target).filename().string(), "kept");
+    if (c.folderAtTarget) std::filesystem::create_directory(target);
+    if (c.newerTarget || c.folderAtTarget) SetModified(target, 2000, 0);
+    const pelktest::BoundedOutcome outcome = pelktest::RunBounded([&] {
+      CString error;
+      const bool ok = CopyFileIfNewer(c.source.c_str(), target.c_str(), error);
+      return std::string(ok ? "copied: " : "failed: ") + error.str();
+    });
+    EXPECT_EQ(outcome.Answer(), "failed: " + c.error) << c.name;
+    EXPECT_EQ(std::filesystem::exists(target), c.newerTarget || c.folderAtTarget) << c.name;
+    if (c.newerTarget) {
+      EXPECT_EQ(ReadFile(target), "kept") << c.name;
+    }
+  }
 }
 
 }  // namespace

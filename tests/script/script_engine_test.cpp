@@ -1,9 +1,13 @@
 #include "script/script_engine.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
+#include "../support/bounded_child.h"
 #include "answering_plugin.h"
 #include "script/script_functions.h"
 #include "script_folder.h"
@@ -111,6 +115,59 @@ TEST(ScriptEngine, MissingScriptGivesLoadMessage) {
   EXPECT_FALSE(engine.RunFile(missing.c_str(), dir.File("out").c_str(), error));
   EXPECT_EQ(error.str(), "cannot open " + missing + ": No such file or directory");
   EXPECT_EQ(engine.scriptPath.str(), missing);
+}
+
+// A fifo would block the load for ever and a device would feed it without
+// end: only a regular file is loaded, and the next script still runs.
+TEST(ScriptEngine, AScriptThatIsNotARegularFileFailsWithoutBeingOpened) {
+  ScriptFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.c.lua").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.File("zero.c.lua").c_str()), 0);
+  std::filesystem::create_directory(dir.File("folder.c.lua"));
+  const std::string next = dir.Stage("set_global.lua");
+  struct Case {
+    std::string script;
+    std::string reason;
+  };
+  const Case cases[] = {{dir.File("fifo.c.lua"), "not a regular file"},
+                        {"/dev/zero", "not a regular file"},
+                        {dir.File("zero.c.lua"), "not a regular file"},
+                        {dir.File("folder.c.lua"), "Is a directory"}};
+  for (const Case& c : cases) {
+    const pelktest::BoundedOutcome outcome = pelktest::RunBounded([&] {
+      CQRINScriptEngine engine;
+      engine.Init();
+      CString error;
+      const bool ran = engine.RunFile(c.script.c_str(), dir.File("out").c_str(), error);
+      CString nextError;
+      const bool nextRan = engine.RunFile(next.c_str(), dir.File("unused").c_str(), nextError);
+      return std::string(ran ? "ran" : "failed: ") + error.str() + (nextRan ? "; next ran" : "; next failed");
+    });
+    EXPECT_EQ(outcome.Answer(), "failed: cannot open " + c.script + ": " + c.reason + "; next ran");
+  }
+}
+
+// The script is loaded as Lua's loadfile would: named "@" + its path, a first
+// line starting with "#" skipped but counted, a precompiled chunk taken too.
+TEST(ScriptEngine, ScriptsLoadAsLuasLoadfileLoadsThem) {
+  ScriptFolder dir;
+  const std::string shebang = dir.Write("shebang.lua", "#!/usr/bin/lua\nlocal t = nil\nreturn t.x\n");
+  const std::string onlyShebang = dir.Write("only.lua", "# nothing else");
+  const std::string dumper = dir.Write("dump.lua",
+                                       "local f = assert(io.open(QRINGetOutputFile(), 'wb'))\n"
+                                       "f:write(string.dump(function() error('from the dump') end))\n"
+                                       "f:close()\n");
+  CQRINScriptEngine engine;
+  engine.Init();
+  CString error;
+  EXPECT_FALSE(engine.RunFile(shebang.c_str(), dir.File("out").c_str(), error));
+  EXPECT_EQ(error.str(), shebang + ":3: attempt to index local 't' (a nil value)");
+  EXPECT_TRUE(engine.RunFile(onlyShebang.c_str(), dir.File("out").c_str(), error)) << error.str();
+
+  const std::string dumped = dir.File("dumped.lua");
+  ASSERT_TRUE(engine.RunFile(dumper.c_str(), dumped.c_str(), error)) << error.str();
+  EXPECT_FALSE(engine.RunFile(dumped.c_str(), dir.File("out").c_str(), error));
+  EXPECT_EQ(error.str(), dumper + ":2: from the dump");
 }
 
 TEST(ScriptEngine, FailedScriptLeavesTheStateUsable) {

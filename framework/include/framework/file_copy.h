@@ -4,7 +4,8 @@
 
 #include "afx/cstring.h"
 
-// Copies every byte of source to target, replacing it by the rules of
+// Copies every byte of source, which must be a regular file (anything else is
+// refused without being opened), to target, replacing it by the rules of
 // win/file_replace.h (temporary file beside it, links followed, mode kept,
 // read-only refused): an interrupted copy never leaves a partial target. On
 // failure the target is untouched and error names the file and the reason.

@@ -45,7 +45,7 @@ class CQRINpStaticModuleResource {
 };
 
 // The satellite library "<folder>/<name>.<language>.so" beside the plug-in
-// library, loaded; null when it cannot be loaded.
+// library, loaded; null when it cannot be loaded or is no regular file.
 HMODULE LoadSatelliteDll(uint16_t language);
 // The same for a given library path (the plug-in library's own in use).
 HMODULE LoadSatelliteDllFor(const char* libraryPath, uint16_t language);

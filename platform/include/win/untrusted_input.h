@@ -21,6 +21,23 @@ constexpr int kPelkMaxXmlDepth = 1000;
 // empty; nothing is opened that could block or act on being opened.
 PELK_PLATFORM_API bool PelkReadRegularFile(const char* path, std::string& content);
 
+// Opens a regular file for reading (links followed), for readers that need
+// the reason of a failure. The type is looked at before opening, so that a
+// fifo or a device is never opened, and again on the descriptor, opened
+// without blocking, since the path may have been replaced in between.
+// Answers the descriptor (close-on-exec), or -1 with the reason: "Is a
+// directory" for a folder, "not a regular file" for a fifo, a device or a
+// socket, the system's text for any other failure.
+PELK_PLATFORM_API int PelkOpenRegularFile(const char* path, std::string& reason);
+
+// Reads what is left of an open file into content; false with the system's
+// text in reason when a read fails (content then holds what was read).
+PELK_PLATFORM_API bool PelkReadToEnd(int fd, std::string& content, std::string& reason);
+
+// Whether path names a regular file (links followed), for a file that others
+// open: only its type is looked at.
+PELK_PLATFORM_API bool PelkIsRegularFile(const char* path);
+
 // The parser whose reading of the markup the depth scan follows: where the
 // parsers differ from XML (TinyXML ends "<?pi ...>" at its first '>', the
 // property-tree parser counts DOCTYPE brackets without looking at quotes),

@@ -1,5 +1,6 @@
 // The copy step of the copy lists: a target that is not older than its
-// source is left alone.
+// source is left alone. Only regular files are copied, and only a regular
+// file counts as a copy: a source or target of another kind fails the copy.
 #pragma once
 
 #include "afx/cstring.h"

@@ -19,8 +19,11 @@ class CQRINScriptEngine {
   void Init();
   bool HasState() const { return m_state != nullptr; }
 
-  // Runs one script; CurrentOutputFile is the output path while it runs. On
-  // a load or run error, error is Lua's message and the answer is false; the
+  // Runs one script; CurrentOutputFile is the output path while it runs. It
+  // is loaded only from a regular file: anything else fails to load with
+  // "cannot open PATH: not a regular file" (or "Is a directory"), without
+  // being opened. On a load or run error, error is Lua's message (the
+  // script's path is the chunk's name) and the answer is false; the
   // next script runs in the same state. A script that exhausts memory (or
   // breaks the state otherwise) fails with kLuaMemoryError (or
   // kLuaStateFailedError): its state is closed at once and the next script
