@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -58,6 +59,13 @@ Verbs (each runs once, in the order given):
 
 const char* const kHelpTail =
     R"HELP(
+Projects: new, open and open-with-chip each open a project. Before each of
+them after the first, the plug-in is finished and started again with the same
+options, as the host configurator does for another project: only the pages of
+the project last opened exist, and none of an earlier one is applied. When one
+of them fails, the run ends there: the verbs after it do not run, pelk-host
+names the verb that ended the run on standard error, and the exit status is 1.
+
 Output: message boxes go to standard error; log lines reach standard output
 through the plug-in's own console copy. All texts are UTF-8.
 
@@ -169,6 +177,13 @@ std::string ExtensionSuffix(const std::string& path) {
   return name.substr(dot);
 }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The end of a generation result line that reports a failure.
+const char* const kFailureWord = " :失敗";
+
 bool ParseUnsigned(const std::string& text, unsigned& value) {
   errno = 0;
   char* end = nullptr;
@@ -195,13 +210,15 @@ class Session;
 enum class VerbArguments { kNone, kOptionalProject, kProject, kFolder, kPage, kQuery };
 
 // One verb: its name, what --help shows, the words it takes, whether it needs
-// a plug-in object, and the session operation that runs it.
+// a plug-in object, whether it opens a project (new, open, open-with-chip),
+// and the session operation that runs it.
 struct VerbSpec {
   const char* name;
   const char* usage;
   const char* help;  // lines joined by "\n"
   VerbArguments arguments;
   bool needsPlugin;
+  bool opensProject;
   int (Session::*run)(const Verb&);
 };
 
@@ -209,11 +226,19 @@ class Session {
  public:
   Session(PluginHost& host, std::ostream& out, std::ostream& err) : m_host(host), m_out(out), m_err(err) {}
 
-  // Runs every verb; answers the exit status.
+  // Runs the verbs in order; answers the exit status. A project verb that
+  // fails ends the run: what follows would act on a project that is not
+  // there, and a save would replace the user's file with it.
   int Run(const std::vector<Verb>& verbs, int startResult) {
     m_startResult = startResult;
     int status = 0;
-    for (const Verb& verb : verbs) {
+    bool projectOpened = false;
+    for (size_t k = 0; k < verbs.size(); ++k) {
+      const Verb& verb = verbs[k];
+      // Each project adds a whole set of pages to the plug-in object, and a
+      // page of the earlier set would write its values into the later
+      // project: another project gets a plug-in started afresh.
+      if (verb.spec->opensProject && projectOpened) m_startResult = m_host.Restart();
       int result = 0;
       if (verb.spec->needsPlugin && !HasPlugin()) {
         m_err << "pelk-host: " << verb.name << ": the plug-in answered -1 to its start\n";
@@ -222,6 +247,14 @@ class Session {
         result = (this->*verb.spec->run)(verb);
       }
       status = std::max(status, result);
+      if (!verb.spec->opensProject) continue;
+      projectOpened = true;
+      if (result != 0) {
+        if (k + 1 < verbs.size())
+          m_err << "pelk-host: the run ends at the failed " << Named(verb)
+                << "; the verbs after it do not run\n";
+        break;
+      }
     }
     return status;
   }
@@ -230,6 +263,11 @@ class Session {
   friend const std::vector<VerbSpec>& VerbTable();
 
   bool HasPlugin() const { return m_startResult != -1; }
+
+  // The verb as given: its name and its project, if any.
+  static std::string Named(const Verb& verb) {
+    return verb.first ? verb.name + " \"" + *verb.first + "\"" : verb.name;
+  }
 
   int New(const Verb&) {
     // A new project starts without the kernel objects of an earlier one.
@@ -327,12 +365,26 @@ class Session {
     return true;
   }
 
+  // Running out of memory, or a writer's own failure, fails the save: the
+  // temporary file goes with the replacement and the project stays as it was.
   int Save(const Verb& verb) {
     const std::string& project = *verb.first;
+    try {
+      return SaveProject(project);
+    } catch (const std::bad_alloc&) {
+      m_err << "pelk-host: cannot write \"" << project << "\": out of memory; \"" << project
+            << "\" is unchanged\n";
+    } catch (const std::exception& e) {
+      m_err << "pelk-host: cannot write \"" << project << "\": " << e.what() << "; \"" << project
+            << "\" is unchanged\n";
+    }
+    return 1;
+  }
+
+  int SaveProject(const std::string& project) {
     // The page on display writes its controls back first, as a host does.
     m_host.Command(QRINP_CMD_APPLY_FORM, 0, nullptr);
     boost::property_tree::ptree tree;
-    tree.put("PelkProject.<xmlattr>.version", "1");
     m_host.Objects().SaveTo(tree);
     std::ostringstream xml;
     boost::property_tree::write_xml(xml, tree,
@@ -365,13 +417,15 @@ class Session {
     const size_t first = m_host.Messages().size();
     const int answer = m_host.Api().Generate(dir.c_str());
     // Every failure the plug-in reports comes with an error record; a
-    // generation it refuses outright sends nothing else.
+    // generation it refuses outright sends nothing else. A result line is a
+    // path, " :" and the result word: only the word counts, since the path
+    // may hold any text.
     bool failed = false;
     const auto& messages = m_host.Messages();
     for (size_t k = first; k < messages.size(); ++k) {
       if (messages[k].code != QRINP_MSG_LOG) continue;
       if (messages[k].logKind == QRINP_LOG_ERROR) failed = true;
-      if (messages[k].logKind == QRINP_LOG_RESULT && messages[k].logText.find("失敗") != std::string::npos)
+      if (messages[k].logKind == QRINP_LOG_RESULT && EndsWith(messages[k].logText, kFailureWord))
         failed = true;
     }
     m_out << "generate: " << answer << (failed ? " (with failures)" : "") << "\n";
@@ -446,22 +500,22 @@ const std::vector<VerbSpec>& VerbTable() {
       {"info", "info",
        "print the plug-in information record, or say that\n"
        "the plug-in answered -1 to its start",
-       VerbArguments::kNone, false, &Session::Info},
+       VerbArguments::kNone, false, false, &Session::Info},
       {"new", "new",
        "QRINpNewProject; fails unless it answers 0; the\n"
        "host first drops the kernel objects it holds",
-       VerbArguments::kNone, true, &Session::New},
+       VerbArguments::kNone, true, true, &Session::New},
       {"open", "open [PROJECT]",
        "QRINpOpenProject with PROJECT (or none); the host\n"
        "first reads its own part (the kernel objects) back\n"
        "in place of those it holds (without PROJECT it\n"
        "drops them); fails when the host cannot read\n"
        "PROJECT or the plug-in does not answer 0",
-       VerbArguments::kOptionalProject, true, &Session::Open},
+       VerbArguments::kOptionalProject, true, true, &Session::Open},
       {"open-with-chip", "open-with-chip PROJECT",
        "QRINpOpenProjectWithChip (chip names from PROJECT);\n"
        "fails as open does",
-       VerbArguments::kProject, true, &Session::OpenWithChip},
+       VerbArguments::kProject, true, true, &Session::OpenWithChip},
       {"save", "save PROJECT",
        "apply the page on display, write the host's own part\n"
        "(root PelkProject, the kernel objects it holds) to a\n"
@@ -469,38 +523,39 @@ const std::vector<VerbSpec>& VerbTable() {
        "on it; \".pkx\" and \".xml\" are the flavours; it\n"
        "replaces PROJECT only when the plug-in answers 1,\n"
        "else the save fails and PROJECT stays as it was",
-       VerbArguments::kProject, true, &Session::Save},
+       VerbArguments::kProject, true, false, &Session::Save},
       {"check", "check",
        "QRINpCheck; prints \"check: passed\" or \"check: failed\"\n"
        "and fails when the plug-in answers false",
-       VerbArguments::kNone, true, &Session::Check},
+       VerbArguments::kNone, true, false, &Session::Check},
       {"generate", "generate DIR",
        "apply the page on display, then QRINpGenerate into\n"
-       "DIR; fails when a result line says \"失敗\" or the\n"
-       "plug-in logs an error record",
-       VerbArguments::kFolder, true, &Session::Generate},
+       "DIR; fails when a result line ends in \" :失敗\" (its\n"
+       "result word; the path before it does not count) or\n"
+       "the plug-in logs an error record",
+       VerbArguments::kFolder, true, false, &Session::Generate},
       {"objects", "objects",
        "the kernel objects the host holds, one a line, each\n"
        "as the record's own symbolic save",
-       VerbArguments::kNone, true, &Session::Objects},
+       VerbArguments::kNone, true, false, &Session::Objects},
       {"query", "query KEY [INDEX] [int|text]",
        "QRINP_CMD_GET_PARAM (argument 2) for KEY at INDEX\n"
        "(default 0) as an integer (default) or a text;\n"
        "prints one line: the answer, a blank, the value",
-       VerbArguments::kQuery, true, &Session::Query},
+       VerbArguments::kQuery, true, false, &Session::Query},
       {"pages", "pages",
        "the pages: count, then \"N: caption (image I,\n"
        "selected S)\" for each",
-       VerbArguments::kNone, true, &Session::Pages},
+       VerbArguments::kNone, true, false, &Session::Pages},
       {"show", "show N", "QRINP_CMD_SHOW_FORM for page N; prints the answer", VerbArguments::kPage, true,
-       &Session::Show},
-      {"apply", "apply", "QRINP_CMD_APPLY_FORM; prints the answer", VerbArguments::kNone, true,
+       false, &Session::Show},
+      {"apply", "apply", "QRINP_CMD_APPLY_FORM; prints the answer", VerbArguments::kNone, true, false,
        &Session::Apply},
       {"dump", "dump N",
        "the window tree of page N, one window a line\n"
        "(class, id, text, state); fails when there is no\n"
        "such page or it has no window",
-       VerbArguments::kPage, true, &Session::Dump},
+       VerbArguments::kPage, true, false, &Session::Dump},
   };
   return table;
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/text_limit.h"
+#include "host/tree_overlay.h"
 #include "model/kernel/dev.h"
 #include "model/kernel/event_flag.h"
 #include "model/kernel/exc.h"
@@ -153,28 +154,91 @@ int KernelObjects::AnswerExceptionQuery(const QRINpParamQuery& query) const {
   return 0;
 }
 
-void KernelObjects::SaveTo(ptree& project) const {
-  ptree kernel;
-  for (const HeldObject& o : m_objects) {
-    ptree node;
-    o.record->Save(node, false);
-    if (o.kind == QRINP_KOBJ_EXC) node.put("<xmlattr>.core", o.core);
-    kernel.add_child(KindName(o.kind), node);
-  }
-  project.put_child("PelkProject.Kernel", kernel);
+namespace {
+
+// What the host writes of an object: the record's own save and the core.
+ptree SavedObject(const HeldObject& o) {
+  ptree node;
+  o.record->Save(node, false);
+  if (o.kind == QRINP_KOBJ_EXC) node.put("<xmlattr>.core", o.core);
+  return node;
 }
 
-void KernelObjects::LoadFrom(const ptree& project) {
+// The Kernel element: the kept one's children in their places, each object
+// from the file over what its element kept, the others after the last of
+// those (or after all children when there is none).
+ptree ComposeKernel(const ptree& kept, const std::vector<HeldObject>& objects) {
+  int last = -1;
+  int slot = 0;
+  for (const auto& child : kept) {
+    if (KindOfName(child.first)) last = slot;
+    ++slot;
+  }
+  ptree kernel;
+  auto addUnplaced = [&] {
+    for (const HeldObject& o : objects)
+      if (o.slot < 0) kernel.add_child(KindName(o.kind), SavedObject(o));
+  };
+  slot = 0;
+  for (const auto& child : kept) {
+    if (!KindOfName(child.first)) {
+      kernel.push_back(child);
+    } else {
+      for (const HeldObject& o : objects) {
+        if (o.slot != slot) continue;
+        ptree node = child.second;
+        Overlay(node, SavedObject(o));
+        kernel.add_child(KindName(o.kind), node);
+      }
+    }
+    if (slot++ == last) addUnplaced();
+  }
+  if (last < 0) addUnplaced();
+  return kernel;
+}
+
+}  // namespace
+
+void KernelObjects::SaveTo(ptree& project) const {
+  ptree root = m_kept;
+  const auto kept = m_kept.find("Kernel");
+  ptree kernel = ComposeKernel(kept == m_kept.not_found() ? ptree() : kept->second, m_objects);
+  auto place = root.find("Kernel");
+  if (place == root.not_found()) {
+    root.push_back(ptree::value_type("Kernel", ptree()));
+    root.back().second.swap(kernel);
+  } else {
+    place->second.swap(kernel);
+  }
+  if (!root.get_child_optional("<xmlattr>.version")) root.put("<xmlattr>.version", "1");
+  project.put_child("PelkProject", root);
+}
+
+void KernelObjects::LoadFrom(ptree& project) {
   m_objects.clear();
-  const auto kernel = project.get_child_optional("PelkProject.Kernel");
-  if (!kernel) return;
-  for (const auto& child : *kernel) {
+  m_kept = ptree();
+  auto root = project.find("PelkProject");
+  if (root == project.not_found()) return;
+  // The CPU element is the plug-in's part: it writes its own.
+  for (auto& child : root->second) {
+    if (child.first == "CPU") continue;
+    m_kept.push_back(ptree::value_type(child.first, ptree()));
+    m_kept.back().second.swap(child.second);
+  }
+  auto kernel = m_kept.find("Kernel");
+  if (kernel == m_kept.not_found()) return;
+  int slot = 0;
+  for (auto& child : kernel->second) {
+    const int place = slot++;
     const uint32_t kind = KindOfName(child.first);
     std::shared_ptr<CQRINKernelObjBase> record = NewRecord(kind);
     if (!record) continue;
     record->Load(child.second, false);
     const uint32_t core = kind == QRINP_KOBJ_EXC ? child.second.get<uint32_t>("<xmlattr>.core", 0) : 0;
-    m_objects.push_back(HeldObject{kind, core, IdentityOf(kind, *record), record});
+    HeldObject object{kind, core, IdentityOf(kind, *record), record, place};
+    // The element keeps only what the record does not read.
+    Hollow(child.second, SavedObject(object));
+    m_objects.push_back(object);
   }
 }
 

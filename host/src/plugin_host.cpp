@@ -117,6 +117,7 @@ CWnd* PluginHost::Frame() {
 
 int PluginHost::Start(const StartOptions& options) {
   if (!m_start) return -1;
+  m_startOptions = options;
   QRINpStartInfo start{};
   start.hostWindow = Frame();
   start.languageId = options.language;
@@ -130,6 +131,13 @@ int PluginHost::Start(const StartOptions& options) {
 void PluginHost::Finish() {
   if (m_started && m_finish) m_finish();
   m_started = false;
+}
+
+int PluginHost::Restart() {
+  if (!m_startOptions) return -1;
+  const StartOptions options = *m_startOptions;
+  Finish();
+  return Start(options);
 }
 
 void PluginHost::Unload() {

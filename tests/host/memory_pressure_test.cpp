@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -169,4 +170,25 @@ TEST_F(MemoryPressure, AScriptThatExhaustsMemoryLeavesTheNextScriptAFreshState) 
   EXPECT_TRUE(Contains(report, out + "/read_global :成功\n")) << report;
   EXPECT_TRUE(Contains(report, out + "/gpio_config.c :成功\n")) << report;
   EXPECT_EQ(pelktest::ReadFile(out + "/read_global"), "nil") << "the state after the failure is a new one";
+}
+
+TEST_F(MemoryPressure, ASaveThatRunsOutOfMemoryFailsAndKeepsTheProject) {
+  ASSERT_EQ(tree.RunHost({"new", "save", "p.pkx"}).status, 0);
+  // A handler name of 100 MB: the project opens in 600 MB of address space,
+  // but its save needs more.
+  const std::string saved = pelktest::ReadFile(tree.File("p.pkx"));
+  const size_t handler = saved.find("hdr=\"\"");
+  ASSERT_NE(handler, std::string::npos);
+  const std::string project =
+      saved.substr(0, handler + 5) + std::string(100u << 20, 'h') + saved.substr(handler + 5);
+  std::ofstream(tree.File("p.pkx"), std::ios::binary | std::ios::trunc) << project;
+
+  const pelktest::ProcessResult run = tree.RunHost({"open", "p.pkx", "save", "p.pkx"}, 120, 600000u << 10);
+  EXPECT_TRUE(run.exited) << run.status << "\n" << run.output;
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_TRUE(Contains(run.output, "open: 0\n")) << run.output;
+  EXPECT_TRUE(Contains(run.output, "\"p.pkx\" is unchanged\n")) << run.output;
+  EXPECT_TRUE(pelktest::ReadFile(tree.File("p.pkx")) == project) << "the project is left as it was";
+  for (const auto& entry : std::filesystem::directory_iterator(tree.File("")))
+    EXPECT_FALSE(Contains(entry.path().filename().string(), ".pelk-tmp-")) << entry.path();
 }

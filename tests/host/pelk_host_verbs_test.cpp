@@ -144,10 +144,27 @@ TEST(PelkHostVerbs, DumpShowsThePageWindowTree) {
 }
 
 TEST(PelkHostVerbs, AFailedVerbGivesOneAndTheRestStillRuns) {
-  const Result r = Host({"open", "refuse.pkx", "pages"});
+  const Result r = Host({"new", "check", "pages"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(Contains(r.out, "open: -1\n")) << r.out;
-  EXPECT_TRUE(Contains(r.out, "pages: 1\n")) << r.out;
+  EXPECT_EQ(r.out, "new: 0\ncheck: failed\npages: 1\n0: Fixture page (image 3, selected 4)\n");
+}
+
+TEST(PelkHostVerbs, AFailedProjectVerbEndsTheRun) {
+  pelktest::TempDir dir;
+  const std::string saved = dir.File("saved.pkx");
+  for (const char* verb : {"open", "open-with-chip"}) {
+    const Result r = Host({"new", verb, "refuse.pkx", "pages", "save", saved});
+    EXPECT_EQ(r.status, 1) << verb;
+    EXPECT_EQ(r.out, "new: 0\n" + std::string(verb) + ": -1\n") << r.out;
+    EXPECT_TRUE(Contains(r.err, std::string("pelk-host: the run ends at the failed ") + verb +
+                                    " \"refuse.pkx\"; the verbs after it do not run\n"))
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(saved)) << verb;
+  }
+  // The last verb failing has nothing after it to stop.
+  const Result last = Host({"open", "refuse.pkx"});
+  EXPECT_EQ(last.status, 1);
+  EXPECT_FALSE(Contains(last.err, "the run ends")) << last.err;
 }
 
 TEST(PelkHostVerbs, AProjectTheHostCannotReadFailsTheOpenAndIsNamed) {
@@ -167,7 +184,9 @@ TEST(PelkHostVerbs, AProjectTheHostCannotReadFailsTheOpenAndIsNamed) {
     EXPECT_TRUE(Contains(r.err, "pelk-host: " + c.verb + ": cannot read the project \"" + c.project + "\"\n"))
         << r.err;
     EXPECT_TRUE(Contains(r.out, c.verb + ": 0\n")) << r.out;  // the plug-in was still asked
-    EXPECT_TRUE(Contains(r.out, "pages: 1\n")) << r.out;      // and the next verb ran
+    EXPECT_FALSE(Contains(r.out, "pages:")) << r.out;         // and the run ended there
+    EXPECT_TRUE(Contains(r.err, "pelk-host: the run ends at the failed " + c.verb + " \"" + c.project + "\""))
+        << r.err;
   }
   const Result fine = Host({"open", "pages"});
   EXPECT_EQ(fine.status, 0) << fine.err;
@@ -192,7 +211,8 @@ TEST(PelkHostVerbs, HelpListsTheVerbsInTheirColumns) {
            "\n  show N                QRINP_CMD_SHOW_FORM for page N; prints the answer\n"
            "  apply                 QRINP_CMD_APPLY_FORM; prints the answer\n"
            "  dump N                the window tree of page N, one window a line\n",
-           "                        such page or it has no window\n\nOutput: ",
+           "                        such page or it has no window\n\nProjects: new, open and open-with-chip",
+           "When one\nof them fails, the run ends there: the verbs after it do not run,",
        })
     EXPECT_TRUE(Contains(help, part)) << part;
 }
@@ -324,4 +344,60 @@ TEST(PelkHostVerbs, AHeldHandlerNameIsCutToThePluginsBuffer) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "open: 0\n1 " + std::to_string(c.read) + "\n1 1\n") << c.length;
   }
+}
+
+TEST(PelkHostVerbs, OpenAndSaveKeepWhatTheHostDoesNotModelInItsPlace) {
+  pelktest::TempDir dir;
+  // Unknown attributes before and after known ones, unknown elements among
+  // the objects and around Kernel, a comment, and an unknown child inside an
+  // object between the ones its record reads.
+  const std::string isr =
+      "<Isr future=\"f\" name=\"\" externaluse=\"false\" objname=\"\" CFG_ISRID=\"ID_ISR_B\" after=\"a\">"
+      "<CFG_ISRINTNO>0</CFG_ISRINTNO><Later when=\"now\">l</Later><CFG_ISR>isr_func</CFG_ISR><CFG_ISREXINF/>"
+      "<CFG_ISRIMASK>1</CFG_ISRIMASK><CFG_ISRATR>1</CFG_ISRATR></Isr>";
+  const std::string head =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PelkProject owner=\"me\" version=\"7\"><!--kept-->"
+      "<Notes lang=\"en\">keep me</Notes><Kernel extra=\"x\" version=\"1.0\">"
+      "<Task name=\"MainTask\" priority=\"1\" stack=\"1024\"/>" +
+      isr + ExceptionObject("h") + "<Semaphore name=\"s1\"><Count>2</Count></Semaphore></Kernel>";
+  const std::string project = dir.Write("p.pkx", head + "<CPU chip=\"old\"/><Trailer/></PelkProject>");
+  const Result r = Host({"open", project, "objects", "save", project});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      Contains(r.out, "Isr: <Isr name=\"\" externaluse=\"false\" objname=\"\" CFG_ISRID=\"ID_ISR_B\">"))
+      << r.out;
+  // The plug-in writes its own CPU element, at the end.
+  EXPECT_EQ(pelktest::ReadFile(project), head + "<Trailer/><CPU chip=\"fixture\"/></PelkProject>");
+
+  // A project without the host's part gets one, with the version this host writes.
+  const std::string bare = dir.Write("bare.pkx", "<PelkProject><CPU/></PelkProject>");
+  ASSERT_EQ(Host({"open", bare, "save", bare}).status, 0);
+  EXPECT_EQ(pelktest::ReadFile(bare),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PelkProject version=\"1\"><Kernel/>"
+            "<CPU chip=\"fixture\"/></PelkProject>");
+}
+
+TEST(PelkHostVerbs, ANewProjectKeepsNothingOfTheOneOpenedBefore) {
+  pelktest::TempDir dir;
+  const std::string a = dir.Write(
+      "a.pkx", "<PelkProject version=\"7\"><Notes/><Kernel extra=\"x\"><Task/></Kernel></PelkProject>");
+  const std::string saved = dir.File("saved.pkx");
+  for (const char* fresh : {"new", "open"}) {
+    ASSERT_EQ(Host({"open", a, fresh, "save", saved}).status, 0) << fresh;
+    const std::string text = pelktest::ReadFile(saved);
+    for (const char* part : {"Notes", "extra", "Task", "version=\"7\""})
+      EXPECT_FALSE(Contains(text, part)) << fresh << ": " << part << "\n" << text;
+  }
+}
+
+TEST(PelkHostVerbs, OnlyTheResultWordOfALineCountsAsAFailure) {
+  pelktest::TempDir dir;
+  // The fixture logs "DIR/a.c :成功", and "DIR/b.c :失敗" when told to fail.
+  const std::string out = dir.File("失敗/out :失敗 x");
+  Result r = Host({"generate", out});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "generate: 0\n");
+  r = Host({"--param", "FIXTURE_FAIL=1", "generate", out});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "generate: 0 (with failures)\n");
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/cli.h"
 #include "win/message_box.h"
@@ -111,6 +112,56 @@ TEST(PluginHost, AnswersParameterQueriesFromItsTable) {
   EXPECT_EQ(host.Messages()[0].queryName, "CFG_X");
   EXPECT_EQ(host.Messages()[0].queryIndex, 2);
   EXPECT_EQ(host.Messages()[0].answer, 1);
+}
+
+TEST(PluginHost, ARestartEndsThePluginObjectWithItsPagesAndWindows) {
+  for (const char* chip : {"TZ2100", "TZ2000"}) {
+    SCOPED_TRACE(chip);
+    const std::string name = std::string("PelkVrlCpu") + chip;
+    PluginHost host;
+    std::string error;
+    ASSERT_TRUE(host.Load(PluginPath(name.c_str()), error)) << error;
+    EXPECT_EQ(host.Restart(), -1);  // nothing was started
+    pelkhost::StartOptions options;
+    options.rootDir = PELK_TREE_DIR;
+    options.configDir = options.rootDir + "/cfg";
+    options.descriptionFile = options.configDir + "/Vorel/" + name + ".xml";
+    options.vendor = "Pelk";
+    options.chip = chip;
+    options.target = "EVB";
+    ASSERT_EQ(host.Start(options), 0);
+    ASSERT_EQ(host.Api().NewProject(0), 0);
+    auto pages = [&] {
+      std::vector<HWND> windows;
+      int32_t count = 0;
+      host.Command(QRINP_CMD_GET_FORM_COUNT, 0, &count);
+      for (int32_t k = 0; k < count; ++k) {
+        char caption[256] = {0};
+        QRINpFormInfo info{nullptr, caption, 0, 0, 0};
+        if (host.Command(QRINP_CMD_GET_FORM_INFO, static_cast<unsigned>(k), &info))
+          windows.push_back(info.window);
+      }
+      return windows;
+    };
+    const std::vector<HWND> first = pages();
+    ASSERT_FALSE(first.empty());
+    for (HWND window : first) ASSERT_TRUE(::IsWindow(window));
+    const HWND frame = host.Frame()->GetSafeHwnd();
+    ASSERT_NE(::GetWindow(frame, GW_CHILD), nullptr);
+
+    EXPECT_EQ(host.Restart(), 0);
+    for (HWND window : first) EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(::GetWindow(frame, GW_CHILD), nullptr);
+    EXPECT_TRUE(pages().empty()) << "the new object starts without pages";
+    // It started from the same options: the same chip, and a new project
+    // brings one set of pages again.
+    QRINpPluginInfo info{};
+    host.Api().GetPluginInfo(&info);
+    ASSERT_NE(info.displayName, nullptr);
+    EXPECT_EQ(std::string(info.displayName).find(chip), 0u) << info.displayName;
+    ASSERT_EQ(host.Api().NewProject(0), 0);
+    EXPECT_EQ(pages().size(), first.size());
+  }
 }
 
 TEST(PelkHostCommand, UsageErrorsExitWithTwo) {

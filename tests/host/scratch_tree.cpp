@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +38,8 @@ void ScratchTree::WriteScript(const std::string& name, const std::string& text) 
   m_dir.Write("plugins/script/" + name, text);
 }
 
-ProcessResult ScratchTree::RunHost(const std::vector<std::string>& verbs, int limitSeconds) const {
+ProcessResult ScratchTree::RunHost(const std::vector<std::string>& verbs, int limitSeconds,
+                                   size_t addressSpace) const {
   std::vector<std::string> args{std::string(PELK_TREE_DIR) + "/bin/pelk-host",
                                 "--plugin",
                                 PluginPath(),
@@ -59,6 +61,12 @@ ProcessResult ScratchTree::RunHost(const std::vector<std::string>& verbs, int li
     if (out < 0 || ::chdir(m_dir.path().c_str()) != 0) ::_exit(126);
     ::dup2(out, 1);
     ::dup2(out, 2);
+    if (addressSpace) {
+      rlimit limit{};
+      ::getrlimit(RLIMIT_AS, &limit);
+      limit.rlim_cur = addressSpace;
+      ::setrlimit(RLIMIT_AS, &limit);
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }

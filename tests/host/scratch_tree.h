@@ -4,6 +4,7 @@
 // separate process.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ class ScratchTree {
   void WriteScript(const std::string& name, const std::string& text) const;
 
   // pelk-host on this tree with the verbs, in the tree's folder; killed
-  // after limitSeconds.
-  ProcessResult RunHost(const std::vector<std::string>& verbs, int limitSeconds = 120) const;
+  // after limitSeconds. A non-zero addressSpace caps its address space
+  // (bytes), so that its allocations fail beyond it.
+  ProcessResult RunHost(const std::vector<std::string>& verbs, int limitSeconds = 120,
+                        size_t addressSpace = 0) const;
 
  private:
   TempDir m_dir;

@@ -22,6 +22,9 @@ struct HeldObject {
   uint32_t core = 0;  // for exceptions
   std::string identity;
   std::shared_ptr<Kernel::CQRINKernelObjBase> record;
+  // The place of the element it was read from among the children of the
+  // kept Kernel element; -1 for an object the plug-in added.
+  int slot = -1;
 };
 
 class KernelObjects {
@@ -31,7 +34,11 @@ class KernelObjects {
   bool Apply(UINT message, WPARAM wParam, const void* record);
 
   const std::vector<HeldObject>& Objects() const { return m_objects; }
-  void Clear() { m_objects.clear(); }
+  // No objects and nothing kept: the host's part of a new project.
+  void Clear() {
+    m_objects.clear();
+    m_kept = boost::property_tree::ptree();
+  }
 
   // The exception handlers of one core, in the order held.
   std::vector<const HeldObject*> ExceptionsOf(uint32_t core) const;
@@ -41,17 +48,26 @@ class KernelObjects {
   // any other key or an item beyond the list.
   int AnswerExceptionQuery(const QRINpParamQuery& query) const;
 
-  // The host's own part of a project file: PelkProject.Kernel with one
-  // element per object, each written by the record's own save.
+  // The host's own part of a project file: the root PelkProject (with a
+  // version when it had none) holding Kernel with one element per object,
+  // each written by the record's own save. What the last LoadFrom kept comes
+  // back as it was read, in its place: every attribute and child of the root
+  // but the plug-in's CPU, of Kernel, and of each object's element that the
+  // record does not read. An object from the file goes back to its element's
+  // place, one the plug-in added after the last of them.
   void SaveTo(boost::property_tree::ptree& project) const;
-  // Replaces the objects by those of a project tree; absent part: none.
-  void LoadFrom(const boost::property_tree::ptree& project);
+  // Replaces the objects by those of a project tree and keeps the rest of
+  // the host's part, taking it out of the tree; absent part: none.
+  void LoadFrom(boost::property_tree::ptree& project);
 
   // One line per object: kind, core, and the record's symbolic save as XML.
   std::vector<std::string> Describe() const;
 
  private:
   std::vector<HeldObject> m_objects;
+  // The root's children as read, without CPU; in its first Kernel, each
+  // object's element holds only what its record does not read.
+  boost::property_tree::ptree m_kept;
 };
 
 // The name of a kind as the host's project part and its listings use it.

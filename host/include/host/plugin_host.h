@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,11 @@ class PluginHost {
   int Start(const StartOptions& options);
   // QRINpFinishPlugin (when started), then the library stays loaded.
   void Finish();
+  // Finish, then start again with the options of the last Start, as a host
+  // does for another project: the plug-in object, its pages and their
+  // windows go, and a new object starts without them. Answers the start's
+  // result (-1 when nothing was started before).
+  int Restart();
   // Finish, then unload the library.
   void Unload();
 
@@ -114,6 +120,7 @@ class PluginHost {
   QRINpStartPluginFunction m_start = nullptr;
   QRINpFinishPluginFunction m_finish = nullptr;
   bool m_started = false;
+  std::optional<StartOptions> m_startOptions;  // those of the last Start
   std::unique_ptr<HostFrame> m_frame;
   ParamTable m_params;
   PeriphTable m_periphs;
