@@ -518,11 +518,13 @@ const std::vector<VerbSpec>& VerbTable() {
        VerbArguments::kProject, true, true, &Session::OpenWithChip},
       {"save", "save PROJECT",
        "apply the page on display, write the host's own part\n"
-       "(root PelkProject, the kernel objects it holds) to a\n"
-       "temporary file beside PROJECT, then QRINpSaveProject\n"
-       "on it; \".pkx\" and \".xml\" are the flavours; it\n"
-       "replaces PROJECT only when the plug-in answers 1,\n"
-       "else the save fails and PROJECT stays as it was",
+       "(root PelkProject, the kernel objects it holds, and\n"
+       "what it read of that part but does not model, in its\n"
+       "place) to a temporary file beside PROJECT, then\n"
+       "QRINpSaveProject on it; \".pkx\" and \".xml\" are the\n"
+       "flavours; it replaces PROJECT only when the plug-in\n"
+       "answers 1, else (or when memory runs out) the save\n"
+       "fails and PROJECT stays as it was",
        VerbArguments::kProject, true, false, &Session::Save},
       {"check", "check",
        "QRINpCheck; prints \"check: passed\" or \"check: failed\"\n"
