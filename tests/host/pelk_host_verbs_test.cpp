@@ -161,6 +161,14 @@ TEST(PelkHostVerbs, AFailedProjectVerbEndsTheRun) {
         << r.err;
     EXPECT_FALSE(std::filesystem::exists(saved)) << verb;
   }
+  // A project verb without a plug-in object fails too.
+  const Result unstarted = Host({"--chip", "START_FAILS", "new", "info"});
+  EXPECT_EQ(unstarted.status, 1);
+  EXPECT_EQ(unstarted.out, "") << unstarted.out;
+  EXPECT_TRUE(Contains(unstarted.err,
+                       "pelk-host: new: the plug-in answered -1 to its start\n"
+                       "pelk-host: the run ends at the failed new; the verbs after it do not run\n"))
+      << unstarted.err;
   // The last verb failing has nothing after it to stop.
   const Result last = Host({"open", "refuse.pkx"});
   EXPECT_EQ(last.status, 1);
