@@ -5,6 +5,7 @@
 
 #include "../support/tree_helpers.h"
 #include "ptimer_record.h"
+#include "tz2000_traits.h"
 #include "uart_record.h"
 
 using pelktest::TreeFromXml;
@@ -86,15 +87,17 @@ TEST(Tz2000UartRecord, ResetLoadAndSaveHaveNoClock) {
   CUart uart;
   EXPECT_FALSE(uart.enable);
   EXPECT_EQ(uart.id, "");
-  uart.Load(TreeFromXml("<UART name='UART0'/>").get_child("UART"));
+  uart.Load(TreeFromXml("<UART name='UART0'/>").get_child("UART"), tz2000::kChipTraits);
   EXPECT_EQ(uart.id, "DID_UART");
   EXPECT_EQ(uart.name, "UART0");
 
   uart.Load(TreeFromXml("<UART enable='true'><CFG_UARTID>DID_X</CFG_UARTID><CFG_UART_CLK>9</CFG_UART_CLK>"
                         "<CFG_UART_IPL>192</CFG_UART_IPL><CFG_UART_FIFO>0</CFG_UART_FIFO>"
                         "<CFG_UART_RTRG>8</CFG_UART_RTRG></UART>")
-                .get_child("UART"));
+                .get_child("UART"),
+            tz2000::kChipTraits);
   EXPECT_TRUE(uart.enable);
+  EXPECT_EQ(uart.clock, 24000000u) << "the channel's clock is never read";
   EXPECT_EQ(uart.id, "DID_X");
   EXPECT_EQ(uart.level, 192);
   EXPECT_FALSE(uart.fifo);
@@ -102,7 +105,8 @@ TEST(Tz2000UartRecord, ResetLoadAndSaveHaveNoClock) {
   EXPECT_EQ(uart.txBuffer, 1024);
 
   tz2k::Tree node;
-  uart.Save(node);
+  uart.clock = 5;
+  uart.Save(node, tz2000::kChipTraits);
   EXPECT_EQ(ChildTags(node),
             (std::vector<std::string>{"<xmlattr>", "CFG_UARTID", "CFG_UART_IPL", "CFG_UART_TXBUFSZ",
                                       "CFG_UART_RXBUFSZ", "CFG_UART_XOFF", "CFG_UART_XON", "CFG_UART_FIFO",

@@ -3,6 +3,7 @@
 #include "../support/tree_helpers.h"
 #include "intc_record.h"
 #include "timer_record.h"
+#include "tz2100_traits.h"
 #include "uart_record.h"
 
 using pelktest::TreeFromXml;
@@ -46,7 +47,7 @@ TEST(PeripheralRecords, EmptyNodesGiveTheLoadDefaults) {
   EXPECT_EQ(intc.bits, 4);
 
   CUart uart;
-  uart.Load(tz2k::Tree());
+  uart.Load(tz2k::Tree(), tz2100::kChipTraits);
   EXPECT_STREQ(uart.id, "DID_UART");
   EXPECT_FALSE(uart.enable);
 }
@@ -67,7 +68,7 @@ TEST(PeripheralRecords, EveryMissingUartValueTakesItsLoadDefault) {
   uart.rxTrigger = 7;
   uart.txTrigger = 8;
   const auto tree = TreeFromXml("<UART name='UART3'/>");
-  uart.Load(Child(tree, "UART"));
+  uart.Load(Child(tree, "UART"), tz2100::kChipTraits);
   EXPECT_STREQ(uart.name, "UART3");
   EXPECT_FALSE(uart.enable);
   EXPECT_STREQ(uart.id, "DID_UART");
@@ -137,7 +138,7 @@ TEST(PeripheralRecords, BooleansReadTrueFalseOneZero) {
   for (const Case& c : cases) {
     const auto tree = TreeFromXml(std::string("<UART enable='") + c.text + "'/>");
     CUart uart;
-    uart.Load(Child(tree, "UART"));
+    uart.Load(Child(tree, "UART"), tz2100::kChipTraits);
     EXPECT_EQ(uart.enable, c.value) << c.text;
   }
 }
@@ -157,7 +158,7 @@ TEST(PeripheralRecords, UartRoundTripKeepsEveryValueInWriteOrder) {
   uart.txTrigger = 4;
   tz2k::Tree node;
   node.add("<xmlattr>.name", "UART1");
-  uart.Save(node);
+  uart.Save(node, tz2100::kChipTraits);
   std::vector<std::string> keys;
   for (const auto& child : node) keys.push_back(child.first);
   EXPECT_EQ(keys,
@@ -168,7 +169,7 @@ TEST(PeripheralRecords, UartRoundTripKeepsEveryValueInWriteOrder) {
   for (const auto& a : node.get_child("<xmlattr>")) attributes.push_back(a.first);
   EXPECT_EQ(attributes, (std::vector<std::string>{"name", "enable"}));
   CUart back;
-  back.Load(node);
+  back.Load(node, tz2100::kChipTraits);
   EXPECT_STREQ(back.name, "UART1");
   EXPECT_TRUE(back.enable);
   EXPECT_STREQ(back.id, "DID_CONSOLE");

@@ -3,9 +3,9 @@
 #include "a9_configs.h"
 #include "a9_settings.h"
 #include "chip_answers.h"
-#include "chip_traits.h"
 #include "kernel_objects.h"
 #include "param_answer.h"
+#include "tz2000_traits.h"
 
 CA9Document::~CA9Document() = default;
 
@@ -20,7 +20,7 @@ int CA9Document::GetPeripheralParam(QRINpPeriphQuery* query, const char* periphe
 }
 
 int CA9Document::GetCpuParam(const char* name, int type, int index, int reserved, void* value) {
-  return AnswerCpuKey(*this, name, type, index, reserved, value, GetA9Settings(), kChipId);
+  return AnswerCpuKey(*this, name, type, index, reserved, value, GetA9Settings(), tz2000::kChipTraits.chipId);
 }
 
 int CA9Document::GetIntcParam(const char* name, int type, int, int, void* value) {

@@ -1,5 +1,6 @@
 #include "tz2k_configs.h"
 
+#include "tz2000_traits.h"
 #include "tz2k_settings.h"
 #include "uart_list.h"
 
@@ -28,13 +29,13 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
 
 bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
   CA9Configs::LoadChipPart(cpu);
-  LoadUartElements(cpu, uarts);
+  LoadUartElements(cpu, uarts, tz2000::kChipTraits);
   return true;
 }
 
 bool CTZ2kConfigs::SaveChipPart(ptree& cpu, const char* flavour) {
   CA9Configs::SaveChipPart(cpu, flavour);
-  SaveUartElements(cpu, uarts);
+  SaveUartElements(cpu, uarts, tz2000::kChipTraits);
   return true;
 }
 

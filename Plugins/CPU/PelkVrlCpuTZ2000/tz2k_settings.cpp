@@ -4,7 +4,9 @@
 
 #include "control_values.h"
 #include "model/ormel/mpcore.h"
+#include "tz2000_traits.h"
 #include "uart_list.h"
+#include "uart_settings.h"
 
 CTZ2kSettings::~CTZ2kSettings() = default;
 
@@ -17,4 +19,22 @@ void CTZ2kSettings::ParseConfigurations(const boost::property_tree::ptree& tree)
     if (name == "UART") return new ORMEL::CQRINOrmelVrlUart();
     return nullptr;
   });
+}
+
+// The UART channels, through the chip code that both libraries share.
+ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
+
+ORMEL::CQRINOrmelVrlUart* CTZ2kSettings::GetUartCategory() const { return FindUartCategory(*this); }
+
+ORMEL::CQRINOrmelVrlUart::Channel* CTZ2kSettings::GetUartChannel(int channel) const {
+  return UartChannelAt(GetUartCategory(), channel);
+}
+
+CUart CTZ2kSettings::GetUartDefaults(int channel) const {
+  return UartDefaults(GetUartChannel(channel), tz2000::kChipTraits);
+}
+
+ORMEL::CQRINOrmelUIContainer& CTZ2kSettings::GetUartControlMap(int channel) const {
+  ORMEL::CQRINOrmelVrlUart::Channel* ch = GetUartChannel(channel);
+  return ch ? FilledUartControlMap(*ch, tz2000::kChipTraits) : s_emptyControlMap;
 }

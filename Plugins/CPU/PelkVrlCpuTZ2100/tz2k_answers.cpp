@@ -1,17 +1,20 @@
-// The TZ2100's parameter answers: CPU, interrupt controller, timer and GPIO
-// keys, each answered from the configuration or the settings; the UART keys
-// are the chip code's that both libraries share.
+// The TZ2100's parameter answers: CPU, interrupt controller, timer, UART and
+// GPIO keys, each answered from the configuration or the settings (the CPU,
+// interrupt-controller, timer and UART answers through the chip code that
+// both libraries share).
 #include "chip_answers.h"
-#include "chip_traits.h"
 #include "param_answer.h"
 #include "pin_descriptor.h"
 #include "priority_bits.h"
+#include "tz2100_traits.h"
 #include "tz2k_configs.h"
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
+#include "uart_answers.h"
 
 int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserved, void* value) {
-  return AnswerCpuKey(*this, name, type, index, reserved, value, GetTZ2kSettings(), kChipId);
+  return AnswerCpuKey(*this, name, type, index, reserved, value, GetTZ2kSettings(),
+                      tz2100::kChipTraits.chipId);
 }
 
 int CTZ2kDocument::GetIntcParam(const char* name, int type, int, int, void* value) {
@@ -32,6 +35,12 @@ int CTZ2kDocument::GetTimerParam(const char* name, int type, int, int, void* val
   return AnswerTimerKey(name, type, value,
                         {timer.enable, timer.level, timer.clock,
                          category ? category->driver.init.GetString() : nullptr, true, timer.channel});
+}
+
+int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  return AnswerUartKey(name, type, index, value, config ? &config->uarts : nullptr, GetTZ2kSettings(),
+                       tz2100::kChipTraits);
 }
 
 int CTZ2kDocument::GetGpioParam(const char* name, int type, int index, int, void* value) {

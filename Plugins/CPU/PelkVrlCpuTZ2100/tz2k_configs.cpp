@@ -1,5 +1,6 @@
 #include "tz2k_configs.h"
 
+#include "tz2100_traits.h"
 #include "tz2k_settings.h"
 #include "uart_list.h"
 
@@ -32,7 +33,7 @@ void CTZ2kConfigs::Init(CCortexARSettings* newSettings) {
 bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
   intc.Load(tz2k::ChildOrEmpty(cpu, "INTC"));
   timer.Load(tz2k::ChildOrEmpty(cpu, "Timer"));
-  LoadUartElements(cpu, uarts);
+  LoadUartElements(cpu, uarts, tz2100::kChipTraits);
   ports.Load(tz2k::ChildOrEmpty(cpu, "IO"));
   return true;
 }
@@ -40,7 +41,7 @@ bool CTZ2kConfigs::LoadChipPart(const ptree& cpu) {
 bool CTZ2kConfigs::SaveChipPart(ptree& cpu, const char*) {
   intc.Save(cpu.add_child("INTC", ptree()));
   timer.Save(cpu.add_child("Timer", ptree()));
-  SaveUartElements(cpu, uarts);
+  SaveUartElements(cpu, uarts, tz2100::kChipTraits);
   ports.Save(cpu.add_child("IO", ptree()));
   return true;
 }

@@ -12,7 +12,9 @@
 #include "model/ormel/mpcore.h"
 #include "model/ormel/spin_box.h"
 #include "number_reading.h"
+#include "tz2100_traits.h"
 #include "uart_list.h"
+#include "uart_settings.h"
 
 using boost::property_tree::ptree;
 using tz2k::TakeCheck;
@@ -71,4 +73,22 @@ CTimer CTZ2kSettings::GetTimerDefaults() const {
     TakeClock(map, "IDC_ED_CLKIN", timer.clock);
   }
   return timer;
+}
+
+// The UART channels, through the chip code that both libraries share.
+ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
+
+ORMEL::CQRINOrmelVrlUart* CTZ2kSettings::GetUartCategory() const { return FindUartCategory(*this); }
+
+ORMEL::CQRINOrmelVrlUart::Channel* CTZ2kSettings::GetUartChannel(int channel) const {
+  return UartChannelAt(GetUartCategory(), channel);
+}
+
+CUart CTZ2kSettings::GetUartDefaults(int channel) const {
+  return UartDefaults(GetUartChannel(channel), tz2100::kChipTraits);
+}
+
+ORMEL::CQRINOrmelUIContainer& CTZ2kSettings::GetUartControlMap(int channel) const {
+  ORMEL::CQRINOrmelVrlUart::Channel* ch = GetUartChannel(channel);
+  return ch ? FilledUartControlMap(*ch, tz2100::kChipTraits) : s_emptyControlMap;
 }

@@ -4,10 +4,7 @@
 #include "chip_check.h"
 #include "chip_generation.h"
 #include "chip_steps.h"
-#include "chip_traits.h"
 #include "kernel_objects.h"
-#include "key_kinds.h"
-#include "param_chain.h"
 #include "tz2k_configs.h"
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
@@ -43,32 +40,6 @@ void CTZ2kDocument::NotifyUartObjects(int channel, CTZ2kDocument* document, int 
 void CTZ2kDocument::UpdateUartObjects(int channel, CTZ2kDocument* document, int level) {
   const CTZ2kSettings* chip = document ? document->GetTZ2kSettings() : nullptr;
   SendUartObjects(chip ? chip->GetUartChannel(channel) : nullptr, QRINP_MSG_UPDATE_OBJECT, level);
-}
-
-int CTZ2kDocument::GetParam(const char* name, int type, int index, int reserved, void* value,
-                            const void* requester) {
-  return AnswerOrAskHost(name, type, index, value, requester, [&] {
-    // The operations in their order (CPU, interrupt controller, timer, UART,
-    // GPIO where the chip has it, extra), each asked only for a key of its
-    // kind: the others would turn it away.
-    switch (KindOfKey(name)) {
-      case KeyKind::kCpu:
-        return GetCpuParam(name, type, index, reserved, value);
-      case KeyKind::kIntc:
-        return GetIntcParam(name, type, index, reserved, value);
-      case KeyKind::kTimer:
-        return GetTimerParam(name, type, index, reserved, value);
-      case KeyKind::kUart:
-        return GetUartParam(name, type, index, reserved, value);
-      case KeyKind::kGpio:
-#if PELK_CHIP_HAS_GPIO
-        return GetGpioParam(name, type, index, reserved, value);
-#endif
-      case KeyKind::kOther:
-        break;
-    }
-    return GetExtraParam(name, type, index, reserved, value);
-  });
 }
 
 int CTZ2kDocument::Generate(const char* outputDir, QRINpLogCallback log) {

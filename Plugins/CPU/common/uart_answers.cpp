@@ -1,11 +1,8 @@
-// The UART keys: the channel records of the configuration and the UART
-// category of the settings ("CFG_UART_CLK" only where a channel has a
-// clock), compiled against this library's own document.
+#include "uart_answers.h"
+
 #include "param_answer.h"
-#include "tz2k_configs.h"
-#include "tz2k_document.h"
-#include "tz2k_settings.h"
 #include "uart_list.h"
+#include "uart_settings.h"
 
 namespace {
 
@@ -38,21 +35,22 @@ const NamedKey kUartKeys[] = {
     {"XON", {Kind::kInt, [](const CUart& u) -> int32_t { return u.xon; }}},
     {"FIFO", {Kind::kInt, [](const CUart& u) -> int32_t { return u.fifo ? 1 : 0; }}},
     {"COUNT", {Kind::kCount, nullptr}},
-#if PELK_UART_HAS_CLOCK
+    // Only where the chip's channels have a clock (FindKey).
     {"CLK",
      {Kind::kInt,
       [](const CUart& u) -> int32_t { return static_cast<int32_t>(static_cast<uint32_t>(u.clock)); }}},
-#endif
 };
+const NamedKey& kClockKey = kUartKeys[sizeof kUartKeys / sizeof kUartKeys[0] - 1];
 const Key kCountKey{Kind::kCount, nullptr};
 const Key kIdKey{Kind::kId, nullptr};
 const Key kUseKey{Kind::kInt, ReadUse};
 
-const Key* FindKey(const char* name) {
+const Key* FindKey(const char* name, bool withClock) {
   if (StartsWith(name, "CFG_UART_")) {
     const char* rest = name + 9;
     for (const NamedKey& k : kUartKeys)
-      if (k.rest[0] == rest[0] && IsKey(rest, k.rest)) return &k.key;
+      if (k.rest[0] == rest[0] && IsKey(rest, k.rest))
+        return &k == &kClockKey && !withClock ? nullptr : &k.key;
     return nullptr;
   }
   if (IsKey(name, "CFG_UARTID")) return &kIdKey;
@@ -66,25 +64,24 @@ const Key* FindKey(const char* name) {
 
 }  // namespace
 
-int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void* value) {
-  const Key* found = FindKey(name);
+int AnswerUartKey(const char* name, int type, int index, void* value, const std::vector<CUart>* uarts,
+                  const ORMEL::CQRINOrmelElement* settings, const ChipTraits& chip) {
+  const Key* found = FindKey(name, chip.uartHasClock);
   if (!found) return 0;
   const Key& key = *found;
-  const CTZ2kConfigs* config = GetTZ2kConfigs();
-  if (!config) return 0;
+  if (!uarts) return 0;
   switch (key.kind) {
     case Kind::kCount:
-      return AnswerInt(type, value, static_cast<int32_t>(config->uarts.size()));
+      return AnswerInt(type, value, static_cast<int32_t>(uarts->size()));
     case Kind::kInit: {
-      const CTZ2kSettings* chip = GetTZ2kSettings();
-      const ORMEL::CQRINOrmelVrlUart* category = chip ? chip->GetUartCategory() : nullptr;
+      const ORMEL::CQRINOrmelVrlUart* category = settings ? FindUartCategory(*settings) : nullptr;
       return AnswerText(type, value, category ? category->driver.init.GetString() : "");
     }
     case Kind::kReg: {
       // The register text comes from the settings' channel, whatever the
       // project's records are.
-      const CTZ2kSettings* chip = GetTZ2kSettings();
-      const ORMEL::CQRINOrmelVrlUart::Channel* channel = chip ? chip->GetUartChannel(index) : nullptr;
+      const ORMEL::CQRINOrmelVrlUart::Channel* channel =
+          UartChannelAt(settings ? FindUartCategory(*settings) : nullptr, index);
       return channel ? AnswerText(type, value, channel->GetUartReg()) : 0;
     }
     case Kind::kId:
@@ -92,7 +89,7 @@ int CTZ2kDocument::GetUartParam(const char* name, int type, int index, int, void
       break;
   }
   // An index that names no UART record is no query of these keys.
-  const CUart* uart = UartAt(config->uarts, index);
+  const CUart* uart = UartAt(*uarts, index);
   if (!uart) return 0;
   if (key.kind == Kind::kId) return AnswerText(type, value, uart->id);
   return AnswerInt(type, value, key.read(*uart));

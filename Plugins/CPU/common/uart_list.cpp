@@ -2,20 +2,20 @@
 
 #include <string>
 
-void LoadUartElements(const tz2k::Tree& cpu, std::vector<CUart>& uarts) {
+void LoadUartElements(const tz2k::Tree& cpu, std::vector<CUart>& uarts, const ChipTraits& chip) {
   for (const tz2k::Tree::value_type& child : cpu) {
     if (child.first != "UART") continue;
     CUart uart;
-    if (!tz2k::IsEmptyElement(child.second)) uart.Load(child.second);
+    if (!tz2k::IsEmptyElement(child.second)) uart.Load(child.second, chip);
     uarts.push_back(uart);
   }
 }
 
-void SaveUartElements(tz2k::Tree& cpu, const std::vector<CUart>& uarts) {
+void SaveUartElements(tz2k::Tree& cpu, const std::vector<CUart>& uarts, const ChipTraits& chip) {
   for (size_t n = 0; n < uarts.size(); ++n) {
     tz2k::Tree& node = cpu.add_child("UART", tz2k::Tree());
     node.add("<xmlattr>.name", "UART" + std::to_string(n));
-    uarts[n].Save(node);
+    uarts[n].Save(node, chip);
   }
 }
 

@@ -10,10 +10,10 @@
 
 // Appends a record for each child tagged exactly "UART", in document order:
 // the reset values, then the element's values when it has any attribute or
-// child element.
-void LoadUartElements(const tz2k::Tree& cpu, std::vector<CUart>& uarts);
+// child element (CUart::Load with the chip's traits).
+void LoadUartElements(const tz2k::Tree& cpu, std::vector<CUart>& uarts, const ChipTraits& chip);
 // Adds one "UART" element per record, named "UART<position>".
-void SaveUartElements(tz2k::Tree& cpu, const std::vector<CUart>& uarts);
+void SaveUartElements(tz2k::Tree& cpu, const std::vector<CUart>& uarts, const ChipTraits& chip);
 
 // The record or the category's channel at that position, or null.
 CUart* UartAt(std::vector<CUart>& uarts, int channel);

@@ -1,5 +1,6 @@
-// One UART channel's part of the project. The chip's traits say whether a
-// channel has a clock setting (the TZ2000's have none).
+// One UART channel's part of the project. The record has one layout for
+// every chip; the chip's traits say whether the clock is read and written
+// (the TZ2000's channels have none: there it keeps its reset value).
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,12 @@ class CUart {
   virtual ~CUart() = default;
 
   virtual void Reset();
-  // A UART element read with the load defaults (the identifier "DID_UART").
-  virtual bool Load(const tz2k::Tree& node);
-  // Writes enable and the values; the caller has set the name attribute.
-  virtual bool Save(tz2k::Tree& node) const;
+  // A UART element read with the load defaults (the identifier "DID_UART");
+  // "CFG_UART_CLK" only where the chip's channels have a clock.
+  virtual bool Load(const tz2k::Tree& node, const ChipTraits& chip);
+  // Writes enable and the values (the clock as for Load); the caller has set
+  // the name attribute.
+  virtual bool Save(tz2k::Tree& node, const ChipTraits& chip) const;
 
   bool enable = false;
   CString id;
@@ -29,9 +32,7 @@ class CUart {
   int32_t rxBuffer = 1024;
   int32_t xoff = 768;
   int32_t xon = 128;
-#if PELK_UART_HAS_CLOCK
-  uint64_t clock = 24000000;  // Hz
-#endif
+  uint64_t clock = 24000000;  // Hz; see ChipTraits::uartHasClock
   bool fifo = true;
   int32_t rxTrigger = 14;
   int32_t txTrigger = 2;

@@ -9,6 +9,7 @@
 #include "plugin_tz2000.h"
 #include "ptimer_view.h"
 #include "resource_ids.h"
+#include "tz2000_traits.h"
 #include "uart_view.h"
 
 namespace {
@@ -39,7 +40,7 @@ void AddPages(GUI::CQRINpFormManager& manager, CQRINpDocument* document, const C
   for (int i = 0; i < uartCount; ++i) {
     CString caption;
     caption.Format("%s%d", uartCaption.GetString(), i);
-    manager.AddForm(QRINpFormContext{document, i}, RUNTIME_CLASS(CUartView), caption, 2, 2);
+    manager.AddForm(QRINpFormContext{document, i}, UartPageClass(tz2000::kChipTraits), caption, 2, 2);
   }
 }
 

@@ -28,7 +28,7 @@ constexpr auto kCoreItems = core_page::MakeItems(core_page::kTexts1033);
 constexpr auto kCoreDialogs = core_page::MakeDialogs(kCoreItems, core_page::kTexts1033);
 constexpr auto kIntcItems = chip_dialogs::IntcItems(kIntcTexts);
 constexpr auto kPTimerItems = PTimerItems(kPTimerTexts);
-constexpr auto kUartItems = chip_dialogs::UartItems<false>(kUartTexts);
+constexpr auto kUartItems = chip_dialogs::UartItems<tz2000::kChipTraits.uartHasClock>(kUartTexts);
 
 constexpr PelkDialogTemplate kDialogs[] = {
     kCoreDialogs[0],

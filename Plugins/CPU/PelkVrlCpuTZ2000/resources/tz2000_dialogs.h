@@ -8,6 +8,7 @@
 
 #include "../../common/resources/page_dialogs.h"
 #include "../pages/ptimer_page_ids.h"
+#include "../tz2000_traits.h"
 #include "cpubase/core_page_dialogs.h"
 #include "win/resources.h"
 #include "win/winuser.h"

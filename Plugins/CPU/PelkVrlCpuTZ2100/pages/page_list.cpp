@@ -12,6 +12,7 @@
 #include "plugin_tz2100.h"
 #include "resource_ids.h"
 #include "timer_view.h"
+#include "tz2100_traits.h"
 #include "uart_view.h"
 
 namespace chip_pages {
@@ -60,7 +61,7 @@ void AddPeripheralPages(GUI::CQRINpFormManager& manager, const QRINpFormContext&
   for (int i = 0; i < uartCount; ++i) {
     CString caption;
     caption.Format("%s%d", LoadCaption(IDS_UART_CAPTION).GetString(), i);
-    manager.AddForm(QRINpFormContext{context.document, i}, RUNTIME_CLASS(CUartView), caption, 2, 2);
+    manager.AddForm(QRINpFormContext{context.document, i}, UartPageClass(tz2100::kChipTraits), caption, 2, 2);
   }
   manager.AddForm(shared, RUNTIME_CLASS(CGPIOView), LoadCaption(IDS_GPIO_CAPTION), 3, 3);
 }

@@ -8,6 +8,7 @@
 
 #include "../../common/resources/page_dialogs.h"
 #include "../pages/timer_gpio_page_ids.h"
+#include "../tz2100_traits.h"
 #include "win/resources.h"
 #include "win/winuser.h"
 

@@ -32,25 +32,6 @@ void SetUnsignedText(CWnd& edit, uint32_t value) {
   edit.SetWindowText(text);
 }
 
-// The clock field exists only in the records of chips whose channels have
-// one; these read it only there. All 64 bits are shown and read back.
-template <typename Record>
-void ShowClock(CWnd& edit, const Record& record) {
-  if constexpr (kUartPageHasClock) {
-    CString text;
-    text.Format("%" PRIu64, static_cast<uint64_t>(record.clock));
-    edit.SetWindowText(text);
-  }
-}
-template <typename Record>
-void TakeClock(const CWnd& edit, Record& record) {
-  if constexpr (kUartPageHasClock) record.clock = ToUInt64(GetTrimmedText(edit));
-}
-
-// The number edits of the page: the clock's is the last one, left out where
-// there is none.
-constexpr size_t kNumberEditCount = kUartPageHasClock ? 5 : 4;
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CUartView, GUI::CQRINpFormView)
@@ -103,10 +84,6 @@ void CUartView::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_UART_XOFF_SPIN, m_xoffSpin);
   DDX_Control(pDX, IDC_UART_XON, m_xon);
   DDX_Control(pDX, IDC_UART_XON_SPIN, m_xonSpin);
-  if (kUartPageHasClock) {
-    DDX_Control(pDX, IDC_UART_CLOCK, m_clock);
-    DDX_Control(pDX, IDC_UART_CLOCK_SPIN, m_clockSpin);
-  }
   DDX_Control(pDX, IDC_UART_GROUP, m_group);
   DDX_Control(pDX, IDC_UART_RXTRG, m_rxTrigger);
   DDX_Control(pDX, IDC_UART_TXTRG, m_txTrigger);
@@ -144,6 +121,7 @@ void CUartView::InitControls() {
     level->ApplyToControl(&m_levelSpin, &m_level);
     m_updating = false;
   }
+  // The buffer and flow-control edits.
   const struct {
     const char* name;
     CSpinButtonCtrl& upDown;
@@ -151,11 +129,9 @@ void CUartView::InitControls() {
   } numbers[] = {{kTxBufferName, m_txBufferSpin, m_txBuffer},
                  {kRxBufferName, m_rxBufferSpin, m_rxBuffer},
                  {kXoffName, m_xoffSpin, m_xoff},
-                 {kXonName, m_xonSpin, m_xon},
-                 {kClockName, m_clockSpin, m_clock}};
-  for (size_t i = 0; i < kNumberEditCount; ++i)
-    if (const auto* spin = FindSpinBox(map, numbers[i].name))
-      spin->ApplyToControl(&numbers[i].upDown, &numbers[i].edit);
+                 {kXonName, m_xonSpin, m_xon}};
+  for (const auto& number : numbers)
+    if (const auto* spin = FindSpinBox(map, number.name)) spin->ApplyToControl(&number.upDown, &number.edit);
   if (const auto* trigger = FindComboBox(map, kRxTriggerName)) trigger->ApplyToControl(&m_rxTrigger, true);
   if (const auto* trigger = FindComboBox(map, kTxTriggerName)) trigger->ApplyToControl(&m_txTrigger, true);
   if (const auto* fifo = FindCheckBox(map, kFifoName)) fifo->ApplyToControl(&m_fifo);
@@ -175,7 +151,6 @@ void CUartView::LoadFromConfigs() {
     SetUnsignedText(m_rxBuffer, static_cast<uint32_t>(record->rxBuffer));
     SetUnsignedText(m_xoff, static_cast<uint32_t>(record->xoff));
     SetUnsignedText(m_xon, static_cast<uint32_t>(record->xon));
-    ShowClock(m_clock, *record);
     if (const auto* trigger = FindComboBox(map, kRxTriggerName))
       SelectItemByData(m_rxTrigger, *trigger, record->rxTrigger);
     if (const auto* trigger = FindComboBox(map, kTxTriggerName))
@@ -196,19 +171,21 @@ void CUartView::SaveToConfigs() {
   record->rxBuffer = static_cast<int>(GetUnsignedValue(m_rxBuffer));
   record->xoff = static_cast<int>(GetUnsignedValue(m_xoff));
   record->xon = static_cast<int>(GetUnsignedValue(m_xon));
-  TakeClock(m_clock, *record);
   TakeSelectedData(m_rxTrigger, record->rxTrigger);
   TakeSelectedData(m_txTrigger, record->txTrigger);
   record->fifo = m_fifo.GetCheck() == BST_CHECKED;
 }
 
+bool CUartView::IsUsedOnPage(const ORMEL::CQRINOrmelUIContainer* map) const {
+  const auto* use = FindCheckBox(map, kUseName);
+  return use && use->enable && m_use.GetCheck() == BST_CHECKED;
+}
+
 void CUartView::UpdateControlStates() {
   const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
-  bool used = false;
-  if (const auto* use = FindCheckBox(map, kUseName)) {
-    m_use.EnableWindow(use->enable);
-    used = use->enable && m_use.GetCheck() == BST_CHECKED;
-  }
+  if (const auto* use = FindCheckBox(map, kUseName)) m_use.EnableWindow(use->enable);
+  const bool used = IsUsedOnPage(map);
+  // The level's pair and the buffer and flow-control edits' pairs.
   const struct {
     const char* name;
     CEdit& edit;
@@ -217,21 +194,17 @@ void CUartView::UpdateControlStates() {
                {kTxBufferName, m_txBuffer, m_txBufferSpin},
                {kRxBufferName, m_rxBuffer, m_rxBufferSpin},
                {kXoffName, m_xoff, m_xoffSpin},
-               {kXonName, m_xon, m_xonSpin},
-               {kClockName, m_clock, m_clockSpin}};
-  // The level's pair and the number edits' pairs, the clock's last.
-  const size_t pairCount = 1 + kNumberEditCount;
+               {kXonName, m_xon, m_xonSpin}};
   if (!used) {
-    for (size_t i = 0; i < pairCount; ++i) EnablePair(pairs[i].edit, pairs[i].upDown, false);
+    for (const auto& pair : pairs) EnablePair(pair.edit, pair.upDown, false);
     m_fifo.EnableWindow(FALSE);
     m_rxTrigger.EnableWindow(FALSE);
     m_txTrigger.EnableWindow(FALSE);
     m_id.EnableWindow(FALSE);
     return;
   }
-  for (size_t i = 0; i < pairCount; ++i)
-    if (const auto* spin = FindSpinBox(map, pairs[i].name))
-      EnablePair(pairs[i].edit, pairs[i].upDown, spin->enable);
+  for (const auto& pair : pairs)
+    if (const auto* spin = FindSpinBox(map, pair.name)) EnablePair(pair.edit, pair.upDown, spin->enable);
   bool fifoOn = false;
   if (const auto* fifo = FindCheckBox(map, kFifoName)) {
     m_fifo.EnableWindow(fifo->enable);
@@ -269,3 +242,48 @@ void CUartView::OnEnChangeEdUartImask() {
 }
 
 void CUartView::OnBnClickedChkFifo() { UpdateControlStates(); }
+
+IMPLEMENT_DYNCREATE(CUartClockView, CUartView)
+
+// The clock edit has no handler: it is read only when the page is applied.
+BEGIN_MESSAGE_MAP(CUartClockView, CUartView)
+END_MESSAGE_MAP()
+
+void CUartClockView::DoDataExchange(CDataExchange* pDX) {
+  CUartView::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_UART_CLOCK, m_clock);
+  DDX_Control(pDX, IDC_UART_CLOCK_SPIN, m_clockSpin);
+}
+
+void CUartClockView::InitControls() {
+  CUartView::InitControls();
+  if (const auto* spin = FindSpinBox(GetControlMap(), kClockName))
+    spin->ApplyToControl(&m_clockSpin, &m_clock);
+}
+
+void CUartClockView::LoadFromConfigs() {
+  if (const CUart* record = GetRecord()) {
+    CString text;
+    text.Format("%" PRIu64, record->clock);
+    m_clock.SetWindowText(text);
+  }
+  CUartView::LoadFromConfigs();
+}
+
+void CUartClockView::SaveToConfigs() {
+  CUartView::SaveToConfigs();
+  if (CUart* record = GetRecord()) record->clock = ToUInt64(GetTrimmedText(m_clock));
+}
+
+void CUartClockView::UpdateControlStates() {
+  CUartView::UpdateControlStates();
+  const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
+  if (!IsUsedOnPage(map))
+    EnablePair(m_clock, m_clockSpin, false);
+  else if (const auto* spin = FindSpinBox(map, kClockName))
+    EnablePair(m_clock, m_clockSpin, spin->enable);
+}
+
+CRuntimeClass* UartPageClass(const ChipTraits& chip) {
+  return chip.uartHasClock ? RUNTIME_CLASS(CUartClockView) : RUNTIME_CLASS(CUartView);
+}

@@ -1,8 +1,9 @@
 // The page of one UART channel: use, device identifier, interrupt level,
-// buffer sizes, flow-control levels, the input clock where the chip's
-// channels have one (PELK_UART_HAS_CLOCK in chip_traits.h), and FIFO triggers. Keeps the
-// host's device, event flag and interrupt service routines of the channel in
-// step with its use check box and level.
+// buffer sizes, flow-control levels and FIFO triggers (CUartView), and where
+// the chip's channels have an input clock, the clock too (CUartClockView,
+// which UartPageClass picks by the chip's traits). Keeps the host's device,
+// event flag and interrupt service routines of the channel in step with its
+// use check box and level.
 #pragma once
 
 #include "afx/afxwin.h"
@@ -11,9 +12,6 @@
 #include "framework/gui/masked_edit.h"
 #include "model/ormel/ui_container.h"
 #include "uart_record.h"
-
-// Whether this chip's page shows the channel's input clock.
-constexpr bool kUartPageHasClock = PELK_UART_HAS_CLOCK != 0;
 
 class CTZ2kDocument;
 
@@ -51,6 +49,9 @@ class CUartView : public GUI::CQRINpFormView {
   void OnEnKillfocusNumber() {}
 
   CTZ2kDocument* GetTZ2kDocument() const;
+  // Whether the channel is used as the page shows it: the use box's
+  // description enables it and the box is checked.
+  bool IsUsedOnPage(const ORMEL::CQRINOrmelUIContainer* map) const;
   // The channel's control map (the shared empty one for a channel the
   // settings lack); null while the document has no settings.
   ORMEL::CQRINOrmelUIContainer* GetControlMap() const;
@@ -71,12 +72,35 @@ class CUartView : public GUI::CQRINpFormView {
   CSpinButtonCtrl m_xoffSpin;
   CEdit m_xon;
   CSpinButtonCtrl m_xonSpin;
-  // Bound only where the chip's channels have a clock.
-  CEdit m_clock;
-  CSpinButtonCtrl m_clockSpin;
   CComboBox m_rxTrigger;
   CComboBox m_txTrigger;
   CButton m_fifo;
 
   DECLARE_MESSAGE_MAP()
 };
+
+// The page of a UART channel with an input clock: the clock edit and its
+// up-down after the XON level, all 64 bits shown and read back, enabled as
+// the other number edits are.
+class CUartClockView : public CUartView {
+  DECLARE_DYNCREATE(CUartClockView)
+
+ public:
+  void SaveToConfigs() override;
+  void LoadFromConfigs() override;
+  void InitControls() override;
+  void UpdateControlStates() override;
+
+ protected:
+  CUartClockView() = default;
+
+  void DoDataExchange(CDataExchange* pDX) override;
+
+  CEdit m_clock;
+  CSpinButtonCtrl m_clockSpin;
+
+  DECLARE_MESSAGE_MAP()
+};
+
+// The page class of a UART channel of the chip.
+CRuntimeClass* UartPageClass(const ChipTraits& chip);

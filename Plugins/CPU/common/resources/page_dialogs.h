@@ -61,7 +61,8 @@ constexpr std::size_t kUartClockItemCount = 3;
 constexpr std::size_t kUartTailItemCount = 6;
 
 // The UART page: its clock label, edit and up-down (after the XON level, in
-// front of the FIFO group) only where the chip's channels have a clock.
+// front of the FIFO group) only where the chip's channels have a clock (each
+// chip's dialog files pass its ChipTraits::uartHasClock).
 template <bool kWithClock>
 constexpr std::array<PelkDialogItem,
                      kUartHeadItemCount + (kWithClock ? kUartClockItemCount : 0) + kUartTailItemCount>
