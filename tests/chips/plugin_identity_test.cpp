@@ -13,13 +13,6 @@ namespace {
 
 const std::string kChip = kChipUnderTest;
 
-// Each library carries an identifier of its own.
-std::string IdentifierOf(const std::string& chip) {
-  if (chip == "TZ2100") return "{3A669B5B-A6BA-48ED-86DE-FCF3276F69EE}";
-  if (chip == "TZ2000") return "{65FD2580-A1DD-4B36-90DE-E5F7EA9857AF}";
-  return "<unknown chip>";
-}
-
 std::string Text(const char* text) { return text ? text : "<null>"; }
 
 TEST(PluginIdentity, TheInformationRequestNamesThisLibrary) {
@@ -32,7 +25,7 @@ TEST(PluginIdentity, TheInformationRequestNamesThisLibrary) {
   EXPECT_EQ(Text(info.fileVersion), "1.0.0.1");
   EXPECT_EQ(Text(info.fileDescription), kChip + " CPU plug-in library");
   EXPECT_EQ(Text(info.legalCopyright), "Copyright (C) 2026 Pelk");
-  EXPECT_EQ(Text(info.identifier), IdentifierOf(kChip));
+  EXPECT_EQ(Text(info.identifier), ChipUnderTest::kIdentifier);
   host.Unload();
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 const std::string kTree = PELK_TREE_DIR;
 const std::string kChip = kChipUnderTest;
-const bool kHasGpio = kChip == "TZ2100";
+const bool kHasGpio = ChipUnderTest::kGpioSettings != nullptr;
 
 struct CliResult {
   int status;
@@ -104,7 +104,8 @@ class ShownProjectRoundTrip : public ::testing::TestWithParam<std::string> {
   void WithoutGpioSettings() {
     const std::string copy = folder.File("cfg");
     std::filesystem::copy(kTree + "/cfg", copy, std::filesystem::copy_options::recursive);
-    ASSERT_TRUE(std::filesystem::remove(copy + "/Vorel/Cpu/TZ2100/TZ2100_gpio.ormel.xml"));
+    const std::string gpio = kHasGpio ? ChipUnderTest::kGpioSettings : "";
+    ASSERT_TRUE(std::filesystem::remove(copy + "/Vorel/Cpu/" + kChip + "/" + gpio));
     config = copy;
   }
 
@@ -142,14 +143,25 @@ TEST_P(ShownProjectRoundTrip, AProjectWithEdgeValuesComesBackAsItWasOpened) {
   EXPECT_EQ(ShowEveryPageAndSave(edged), CpuElement(edged));
 }
 
-TEST_P(ShownProjectRoundTrip, WithoutTheGpioSettingsFileEveryValueComesBackAsItWasOpened) {
-  if (!kHasGpio) GTEST_SKIP() << kChip << " has no GPIO ports";
+INSTANTIATE_TEST_SUITE_P(Chip, ShownProjectRoundTrip, ::testing::Values(kChip),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The cases of the chips with GPIO ports.
+class ShownGpioProjectRoundTrip : public ShownProjectRoundTrip {};
+
+TEST_P(ShownGpioProjectRoundTrip, WithoutTheGpioSettingsFileEveryValueComesBackAsItWasOpened) {
   WithoutGpioSettings();
   for (const std::string& project : {sample, WithEdgeValues(sample)})
     EXPECT_EQ(ShowEveryPageAndSave(project), CpuElement(project));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chip, ShownProjectRoundTrip, ::testing::Values(kChip),
+std::vector<std::string> ChipsWithGpio() {
+  return kHasGpio ? std::vector<std::string>{kChip} : std::vector<std::string>{};
+}
+
+// A suite whose chips have no GPIO ports has none of these cases.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShownGpioProjectRoundTrip);
+INSTANTIATE_TEST_SUITE_P(Chip, ShownGpioProjectRoundTrip, ::testing::ValuesIn(ChipsWithGpio()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -1,8 +1,13 @@
-// The chip whose pages the shared page cases (tests/chips) drive in this
-// suite.
+// The chip whose pages and library the shared cases (tests/chips) drive in
+// this suite.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include "pages_fixture.h"
 
 using ChipPagesTest = Tz2000PagesTest;
-constexpr const char kChipUnderTest[] = "TZ2000";
+using ChipUnderTest = Tz2000Chip;
+// The chips the typed shared cases run on.
+using ChipsUnderTest = ::testing::Types<Tz2000Chip>;
+constexpr const char* kChipUnderTest = ChipUnderTest::kName;

@@ -1,112 +1,41 @@
-// The TZ2000 library's main job through the stand-in host, on the sample
-// data: new project, save in both flavours, check, generate, and the
-// generated sources compile.
+// What the TZ2000 library's main job has beyond every chip's (the shared
+// cases in tests/chips/main_job_test.cpp): what its sample saves and
+// generates, a project with two UARTs, a TZ2100 project, and the keys it
+// answers and those it leaves to the host.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "../support/chip_host.h"
-#include "../support/temp_dir.h"
-#include "../support/tree_helpers.h"
+#include "../chips/main_job_fixture.h"
+#include "plugin_fixture.h"
 
+using pelktest::CompileCommand;
+using pelktest::CpuPart;
+using pelktest::Exists;
+using pelktest::kHostProject;
 using pelktest::ReadFile;
-using pelktest::TreeFromXml;
-using pelktest::XmlFromTree;
 
 namespace {
 
 const std::string kTree = PELK_TREE_DIR;
-const char* const kHostProject =
-    "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
-    "</PelkProject>\n";
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
-std::string CpuPart(const std::string& path) {
-  return XmlFromTree(TreeFromXml(ReadFile(path)).get_child("PelkProject.CPU"));
-}
-
-class Tz2000MainJob : public ::testing::Test {
- protected:
-  void SetUp() override { Open(host); }
-
-  void Open(pelkhost::PluginHost& h, const std::string& target = "EVB", uint16_t language = 1041) {
-    ASSERT_TRUE(pelktest::StartChipPlugin(h, "TZ2000", target, language));
-  }
-
-  // Saves a host-written project file of that name; answers the entry.
-  int Save(pelkhost::PluginHost& h, const std::string& name) {
-    const std::string path = folder.Write(name, kHostProject);
-    return h.Api().SaveProject(path.c_str());
-  }
-
-  int QueryInt(const char* key, int index) {
-    int32_t value = -1;
-    QRINpParamQuery query{key, QRINP_PARAM_INT, index, 0, &value, nullptr};
-    EXPECT_EQ(host.Command(QRINP_CMD_GET_PARAM, 2, &query), 1) << key;
-    return value;
-  }
-
-  std::string QueryText(const char* key, int index) {
-    char value[256] = "";
-    QRINpParamQuery query{key, QRINP_PARAM_STR, index, 0, value, nullptr};
-    EXPECT_EQ(host.Command(QRINP_CMD_GET_PARAM, 2, &query), 1) << key;
-    return value;
-  }
-
-  pelkhost::PluginHost host;
-  pelktest::TempDir folder;
-};
+using Tz2000MainJob = pelktest::ChipMainJobTest<Tz2000Chip>;
 
 }  // namespace
 
-TEST_F(Tz2000MainJob, NewSaveCheckGenerateAndCompile) {
+TEST_F(Tz2000MainJob, TheSampleSavesAndGeneratesItsValues) {
   ASSERT_EQ(host.Api().NewProject(0), 0);
   ASSERT_EQ(Save(host, "project.pkx"), 1);
-  ASSERT_EQ(Save(host, "project.xml"), 1);
-  EXPECT_TRUE(Exists(folder.path() + "/PelkProject.xsl"));
-  EXPECT_EQ(CpuPart(folder.path() + "/project.pkx"), CpuPart(folder.path() + "/project.xml"));
   const std::string cpuPart = CpuPart(folder.path() + "/project.pkx");
   EXPECT_EQ(cpuPart.find("<IO"), std::string::npos);
   EXPECT_EQ(cpuPart.find("CFG_TIM_CH"), std::string::npos);
   EXPECT_EQ(cpuPart.find("CFG_UART_CLK"), std::string::npos);
   EXPECT_NE(cpuPart.find("<CFG_TIM_CLK>200000000</CFG_TIM_CLK>"), std::string::npos);
 
-  host.ClearMessages();
-  EXPECT_TRUE(host.Api().Check());
-  EXPECT_TRUE(host.LogLines().empty());
-
   const std::string out = folder.path() + "/out";
   ASSERT_EQ(host.Api().Generate(out.c_str()), 0);
-  int results = 0;
-  for (const pelkhost::HostMessage& line : host.LogLines()) {
-    EXPECT_EQ(line.logKind, QRINP_LOG_RESULT) << line.logText;
-    EXPECT_NE(line.logText.find(" :成功"), std::string::npos) << line.logText;
-    ++results;
-  }
-  const char* files[] = {"core0/core_config.h",  "core0/core_exceptions.c",
-                         "core0/tz2000_core.h",  "core0/tz2000_core_boot.c",
-                         "core1/core_config.h",  "core1/core_exceptions.c",
-                         "core1/tz2000_core.h",  "core1/tz2000_core_boot.c",
-                         "intc_config.c",        "tz2000_gic.h",
-                         "timer_config.c",       "tz2000_timer.h",
-                         "uart_config.c",        "tz2000_uart.h",
-                         "tz2000_cpu.h",         "tz2000_regs.h",
-                         "extra/cfg_manifest.h", "extra/tz2000_sysinit.c",
-                         "tz2000_evb.h"};
-  EXPECT_EQ(results, static_cast<int>(sizeof files / sizeof files[0]));
-  for (const char* file : files) {
-    const std::string path = out + "/" + file;
-    ASSERT_TRUE(Exists(path)) << file;
-    const std::string command = "cc -std=c99 -Wall -Werror -fsyntax-only -x c '" + path + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << file;
-  }
   const std::string cpu = ReadFile(out + "/tz2000_cpu.h");
   EXPECT_NE(cpu.find("#define TZ2000_CPUID 72100"), std::string::npos);
   EXPECT_NE(cpu.find("#define TZ2000_TARGET \"EVB\""), std::string::npos);
@@ -160,34 +89,14 @@ TEST_F(Tz2000MainJob, ATwoUartProjectIsCheckedAndGeneratedWithItsTwoChannels) {
   EXPECT_EQ(uart.find("/* UART2 */"), std::string::npos);
   EXPECT_EQ(uart.find("uart0_tx_buffer"), std::string::npos);
   EXPECT_NE(uart.find("static uint8_t uart1_tx_buffer[512];"), std::string::npos);
-  const std::string command = "cc -std=c99 -Wall -Werror -fsyntax-only -x c '" + out + "/uart_config.c' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(std::system(CompileCommand(out + "/uart_config.c").c_str()), 0);
 }
 
-TEST_F(Tz2000MainJob, SavedProjectLoadsBackToTheSameValues) {
-  ASSERT_EQ(host.Api().NewProject(0), 0);
-  ASSERT_EQ(Save(host, "first.pkx"), 1);
-
-  pelkhost::PluginHost second;
-  Open(second);
-  const std::string first = folder.path() + "/first.pkx";
-  ASSERT_EQ(second.Api().OpenProject(first.c_str()), 0);
-  ASSERT_EQ(Save(second, "second.pkx"), 1);
-  EXPECT_EQ(CpuPart(first), CpuPart(folder.path() + "/second.pkx"));
-  second.Unload();
-}
-
-TEST_F(Tz2000MainJob, InitialProjectOpensWithItsChip) {
+TEST_F(Tz2000MainJob, TheInitialProjectHoldsItsTimerLevel) {
   char buffer[512] = "";
   ASSERT_EQ(host.Command(QRINP_CMD_GET_INIT_PROJECT, sizeof buffer, buffer), 1);
-  const std::string init = buffer;
-  EXPECT_NE(init.find("init/TZ2000_EVB.pkx"), std::string::npos);
-  ASSERT_EQ(host.Api().OpenProjectWithChip(init.c_str()), 0);
+  ASSERT_EQ(host.Api().OpenProjectWithChip(buffer), 0);
   EXPECT_EQ(QueryInt("CFG_TIM_IPL", 0), 240);
-  EXPECT_EQ(QueryInt("CFG_UART_USE", 0), 1);
-  EXPECT_EQ(QueryText("CFG_CPU_TARGET", 0), "EVB");
-  host.ClearMessages();
-  EXPECT_TRUE(host.Api().Check());
 }
 
 TEST_F(Tz2000MainJob, AProjectOfTheTz2100KeepsOnlyWhatTheTz2000Has) {

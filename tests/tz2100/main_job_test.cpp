@@ -1,105 +1,30 @@
-// The TZ2100 library's main job through the stand-in host, on the sample
-// data: new project, save in both flavours, check, generate, and the
-// generated sources compile.
+// What the TZ2100 library's main job has beyond every chip's (the shared
+// cases in tests/chips/main_job_test.cpp): the values its sample generates,
+// its GPIO pins, and every key it answers.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "../support/chip_host.h"
-#include "../support/temp_dir.h"
-#include "../support/tree_helpers.h"
+#include "../chips/main_job_fixture.h"
+#include "plugin_fixture.h"
 
+using pelktest::Exists;
+using pelktest::kHostProject;
 using pelktest::ReadFile;
-using pelktest::TreeFromXml;
-using pelktest::XmlFromTree;
 
 namespace {
 
 const std::string kTree = PELK_TREE_DIR;
-const char* const kHostProject =
-    "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
-    "</PelkProject>\n";
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
-std::string CpuPart(const std::string& path) {
-  return XmlFromTree(TreeFromXml(ReadFile(path)).get_child("PelkProject.CPU"));
-}
-
-class Tz2100MainJob : public ::testing::Test {
- protected:
-  void SetUp() override { Open(host); }
-
-  void Open(pelkhost::PluginHost& h) { ASSERT_TRUE(pelktest::StartChipPlugin(h, "TZ2100")); }
-
-  // Saves a host-written project file of that name; answers the entry.
-  int Save(pelkhost::PluginHost& h, const std::string& name) {
-    const std::string path = folder.Write(name, kHostProject);
-    return h.Api().SaveProject(path.c_str());
-  }
-
-  int QueryInt(const char* key, int index) {
-    int32_t value = -1;
-    QRINpParamQuery query{key, QRINP_PARAM_INT, index, 0, &value, nullptr};
-    EXPECT_EQ(host.Command(QRINP_CMD_GET_PARAM, 2, &query), 1) << key;
-    return value;
-  }
-
-  std::string QueryText(const char* key, int index) {
-    char value[256] = "";
-    QRINpParamQuery query{key, QRINP_PARAM_STR, index, 0, value, nullptr};
-    EXPECT_EQ(host.Command(QRINP_CMD_GET_PARAM, 2, &query), 1) << key;
-    return value;
-  }
-
-  pelkhost::PluginHost host;
-  pelktest::TempDir folder;
-};
+using Tz2100MainJob = pelktest::ChipMainJobTest<Tz2100Chip>;
 
 }  // namespace
 
-TEST_F(Tz2100MainJob, NewSaveCheckGenerateAndCompile) {
+TEST_F(Tz2100MainJob, TheGeneratedSampleHoldsItsValues) {
   ASSERT_EQ(host.Api().NewProject(0), 0);
-  ASSERT_EQ(Save(host, "project.pkx"), 1);
-  ASSERT_EQ(Save(host, "project.xml"), 1);
-  EXPECT_TRUE(Exists(folder.path() + "/PelkProject.xsl"));
-  EXPECT_EQ(CpuPart(folder.path() + "/project.pkx"), CpuPart(folder.path() + "/project.xml"));
-
-  host.ClearMessages();
-  EXPECT_TRUE(host.Api().Check());
-  EXPECT_TRUE(host.LogLines().empty());
-
   const std::string out = folder.path() + "/out";
   ASSERT_EQ(host.Api().Generate(out.c_str()), 0);
-  int results = 0;
-  for (const pelkhost::HostMessage& line : host.LogLines()) {
-    EXPECT_EQ(line.logKind, QRINP_LOG_RESULT) << line.logText;
-    EXPECT_NE(line.logText.find(" :成功"), std::string::npos) << line.logText;
-    ++results;
-  }
-  const char* files[] = {"core0/core_config.h",    "core0/core_exceptions.c",
-                         "core0/tz2100_core.h",    "core0/tz2100_core_boot.c",
-                         "core1/core_config.h",    "core1/core_exceptions.c",
-                         "core1/tz2100_core.h",    "core1/tz2100_core_boot.c",
-                         "intc_config.c",          "tz2100_gic.h",
-                         "timer_config.c",         "tz2100_timer.h",
-                         "uart_config.c",          "tz2100_uart.h",
-                         "tz2100_cpu.h",           "gpio_config.c",
-                         "tz2100_regs.h",          "extra/cfg_manifest.h",
-                         "extra/tz2100_sysinit.c", "tz2100_evb.h"};
-  EXPECT_EQ(results, static_cast<int>(sizeof files / sizeof files[0]));
-  for (const char* file : files) {
-    const std::string path = out + "/" + file;
-    ASSERT_TRUE(Exists(path)) << file;
-    const std::string command = "cc -std=c99 -Wall -Werror -fsyntax-only -x c '" + path + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << file;
-  }
   const std::string cpu = ReadFile(out + "/tz2100_cpu.h");
   EXPECT_NE(cpu.find("#define TZ2100_CPUID 2100"), std::string::npos);
   EXPECT_NE(cpu.find("#define TZ2100_TARGET \"EVB\""), std::string::npos);
@@ -111,31 +36,12 @@ TEST_F(Tz2100MainJob, NewSaveCheckGenerateAndCompile) {
   EXPECT_NE(uart.find("static uint8_t uart0_tx_buffer[1024];"), std::string::npos);
 }
 
-TEST_F(Tz2100MainJob, SavedProjectLoadsBackToTheSameValues) {
-  ASSERT_EQ(host.Api().NewProject(0), 0);
-  ASSERT_EQ(Save(host, "first.pkx"), 1);
-
-  pelkhost::PluginHost second;
-  Open(second);
-  const std::string first = folder.path() + "/first.pkx";
-  ASSERT_EQ(second.Api().OpenProject(first.c_str()), 0);
-  ASSERT_EQ(Save(second, "second.pkx"), 1);
-  EXPECT_EQ(CpuPart(first), CpuPart(folder.path() + "/second.pkx"));
-  second.Unload();
-}
-
-TEST_F(Tz2100MainJob, InitialProjectOpensWithItsChip) {
+TEST_F(Tz2100MainJob, TheInitialProjectHoldsItsGpioPins) {
   char buffer[512] = "";
   ASSERT_EQ(host.Command(QRINP_CMD_GET_INIT_PROJECT, sizeof buffer, buffer), 1);
-  const std::string init = buffer;
-  EXPECT_NE(init.find("init/TZ2100_EVB.pkx"), std::string::npos);
-  ASSERT_EQ(host.Api().OpenProjectWithChip(init.c_str()), 0);
+  ASSERT_EQ(host.Api().OpenProjectWithChip(buffer), 0);
   EXPECT_EQ(QueryInt("CFG_GPIO_PDR", (2 << 8) | 4), 2);
   EXPECT_EQ(QueryInt("CFG_GPIO_PIN_BIT_INDEX", (2 << 8) | 4), 5);
-  EXPECT_EQ(QueryInt("CFG_UART_USE", 0), 1);
-  EXPECT_EQ(QueryText("CFG_CPU_TARGET", 0), "EVB");
-  host.ClearMessages();
-  EXPECT_TRUE(host.Api().Check());
 }
 
 TEST_F(Tz2100MainJob, EveryKeyAnswersThroughTheHostCommand) {

@@ -1,7 +1,8 @@
-// The interrupt-controller page driven like a person.
+// The interrupt-controller page driven like a person. Compiled into each
+// chip's test suite (chip_pages_fixture.h names the chip).
+#include "chip_pages_fixture.h"
 #include "pages/intc_view.h"
 #include "pages/page_ids.h"
-#include "pages_fixture.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ const std::pair<std::string, std::string> kUseDisabled{
     R"(<CheckBox name="IDC_CHK_INTC_USE" checked="true"/>)",
     R"(<CheckBox name="IDC_CHK_INTC_USE" enable="false" checked="true"/>)"};
 
-class IntcPageTest : public Tz2100PagesTest {
+class IntcPageTest : public ChipPagesTest {
  protected:
   CA9IntcView* Page() { return FindPage<CA9IntcView>(); }
   HWND Bits() { return Item(Page(), IDC_INTC_BITS); }
@@ -93,12 +94,15 @@ TEST_F(IntcPageTest, ApplyWritesTheTypedCountAndTheUseFlagBack) {
 }
 
 TEST_F(IntcPageTest, WithoutTheCategoryTheTemplateControlsStillLoadAndSave) {
-  std::string settings = ReadFile(config + "/Vorel/Cpu/TZ2100/TZ2100.ormel.xml");
+  std::string settings = ReadFile(SampleSettingsPath());
+  // From the controller's category up to the category after it (the timer's).
   const size_t from = settings.find("<Category name=\"INTC\"");
-  const size_t to = settings.find("<Category name=\"Timer\"");
   ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  settings.erase(from, to - from);
+  const size_t lineStart = settings.rfind('\n', from) + 1;
+  const std::string indent = settings.substr(lineStart, from - lineStart);
+  const size_t next = settings.find("\n" + indent + "<Category name=", from);
+  ASSERT_NE(next, std::string::npos);
+  settings.erase(from, next + 1 + indent.size() - from);
   BuildWith(settings);
   Configs().intc.bits = 6;
   Show(Page());
