@@ -211,7 +211,7 @@ void KernelObjects::SaveTo(ptree& project) const {
     place->second.swap(kernel);
   }
   if (!root.get_child_optional("<xmlattr>.version")) root.put("<xmlattr>.version", "1");
-  project.put_child("PelkProject", root);
+  project.put_child("PelkProject", ptree()).swap(root);
 }
 
 void KernelObjects::LoadFrom(ptree& project) {
