@@ -6,6 +6,7 @@
 #include "control_values.h"
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/plugin_entry.h"
+#include "intc_settings.h"
 #include "model/ormel/mpcore.h"
 
 using boost::property_tree::ptree;
@@ -26,23 +27,13 @@ void CA9Settings::ParseConfigurations(const ptree& tree) {
   });
 }
 
-ORMEL::CQRINOrmelVrlINTC* CA9Settings::GetIntcCategory() const {
-  return dynamic_cast<ORMEL::CQRINOrmelVrlINTC*>(FindChild("INTC"));
-}
+ORMEL::CQRINOrmelVrlINTC* CA9Settings::GetIntcCategory() const { return FindIntcCategory(*this); }
 
 ORMEL::CQRINOrmelVrlPTimer* CA9Settings::GetTimerCategory() const {
   return dynamic_cast<ORMEL::CQRINOrmelVrlPTimer*>(FindChild("PrivateTimer"));
 }
 
-CIntc CA9Settings::GetIntcDefaults() const {
-  CIntc intc;
-  if (ORMEL::CQRINOrmelVrlINTC* category = GetIntcCategory()) {
-    const ORMEL::CQRINOrmelUIContainer& map = category->GetControlMap();
-    tz2k::TakeCheck(map, "IDC_CHK_INTC_USE", intc.enable);
-    tz2k::TakePos(map, "IDC_ED_BITS", intc.bits);
-  }
-  return intc;
-}
+CIntc CA9Settings::GetIntcDefaults() const { return IntcDefaults(GetIntcCategory()); }
 
 CPTimer CA9Settings::GetTimerDefaults() const {
   CPTimer timer;

@@ -1,17 +1,34 @@
-// The TZ2000's own parts of the generation and the checks: the private
-// timer's lists run when it is used, and its level follows the priority-bit
-// rule, as the UART channels' do; a bit count outside 1..8 allows no level.
-#include "chip_steps.h"
+// The TZ2000's generation and checks: the order and the checks are the chip
+// code's that both libraries share; the private timer's lists run when it is
+// used, and its level follows the priority-bit rule, as the UART channels'
+// do; a bit count outside 1..8 allows no level.
+#include "chip_operations.h"
 #include "tz2k_configs.h"
+#include "tz2k_document.h"
 #include "tz2k_settings.h"
 
-const CPU::CQRINDeviceDriver* TimerDriverToRun(const CTZ2kSettings& chip, const CTZ2kConfigs& config) {
-  const ORMEL::CQRINOrmelVrlPTimer* timer = config.ptimer.enable ? chip.GetTimerCategory() : nullptr;
+int CTZ2kDocument::Generate(const char* outputDir, QRINpLogCallback log) {
+  GenerateChipSources(*this, outputDir, log);
+  return 0;
+}
+
+bool CTZ2kDocument::Check(QRINpLogCallback log) { return CheckChip(*this, log); }
+
+const CPU::CQRINDeviceDriver* CTZ2kDocument::GetTimerDriverToRun() const {
+  const CTZ2kSettings* chip = GetTZ2kSettings();
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  const ORMEL::CQRINOrmelVrlPTimer* timer =
+      chip && config && config->ptimer.enable ? chip->GetTimerCategory() : nullptr;
   return timer ? &timer->driver : nullptr;
 }
 
-TimerLevelCheck TimerLevelCheckOf(const CTZ2kConfigs& config) {
-  return {config.ptimer.enable, config.ptimer.level, UartLevelRuleOf(config)};
+TimerLevelCheck CTZ2kDocument::GetTimerLevelCheck() const {
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  if (!config) return {false, 0, GetUartLevelRule()};
+  return {config->ptimer.enable, config->ptimer.level, GetUartLevelRule()};
 }
 
-LevelRule UartLevelRuleOf(const CTZ2kConfigs& config) { return PriorityLevelRule(config.intc.bits, true); }
+LevelRule CTZ2kDocument::GetUartLevelRule() const {
+  const CTZ2kConfigs* config = GetTZ2kConfigs();
+  return PriorityLevelRule(config ? config->intc.bits : 0, true);
+}

@@ -22,7 +22,7 @@ void CTZ2kSettings::ParseConfigurations(const boost::property_tree::ptree& tree)
 }
 
 // The UART channels, through the chip code that both libraries share.
-ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
+ORMEL::CQRINOrmelUIContainer& CTZ2kSettings::s_emptyControlMap = EmptyUartControlMap();
 
 ORMEL::CQRINOrmelVrlUart* CTZ2kSettings::GetUartCategory() const { return FindUartCategory(*this); }
 

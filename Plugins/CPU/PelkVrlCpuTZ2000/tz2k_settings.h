@@ -25,6 +25,7 @@ class CTZ2kSettings : public CA9Settings {
   // The channel's control map, or the shared empty one for a missing channel.
   ORMEL::CQRINOrmelUIContainer& GetUartControlMap(int channel) const;
 
-  // The map answered for channels that the settings lack; never filled.
-  static ORMEL::CQRINOrmelUIContainer s_emptyControlMap;
+  // The map answered for channels that the settings lack; never filled (the
+  // one the shared chip code answers, EmptyUartControlMap).
+  static ORMEL::CQRINOrmelUIContainer& s_emptyControlMap;
 };

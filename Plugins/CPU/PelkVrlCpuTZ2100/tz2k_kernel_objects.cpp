@@ -1,6 +1,7 @@
-// The cyclic timer's ISR, declared to, withdrawn from and updated at the
-// host (the UART channels' objects are the chip code's that both libraries
-// share).
+// The cyclic timer's ISR and the UART channels' objects, declared to,
+// withdrawn from and updated at the host (the UART channels' through the chip
+// code that both libraries share).
+#include "chip_operations.h"
 #include "kernel_objects.h"
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
@@ -21,4 +22,12 @@ void CTZ2kDocument::NotifyTimerIsr(CTZ2kDocument* document, int channel, int lev
 
 void CTZ2kDocument::UpdateTimerIsr(CTZ2kDocument* document, int channel, int level) {
   SendChannelIsr(document, QRINP_MSG_UPDATE_OBJECT, channel, level);
+}
+
+void CTZ2kDocument::NotifyUartObjects(int channel, CTZ2kDocument* document, int level, bool used) {
+  ::NotifyUartObjects(document, channel, level, used);
+}
+
+void CTZ2kDocument::UpdateUartObjects(int channel, CTZ2kDocument* document, int level) {
+  ::UpdateUartObjects(document, channel, level);
 }

@@ -7,6 +7,7 @@
 #include "cpubase/cpu_plugin_base.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
+#include "intc_settings.h"
 #include "model/ormel/check_box.h"
 #include "model/ormel/combo_box.h"
 #include "model/ormel/mpcore.h"
@@ -45,23 +46,13 @@ bool CTZ2kSettings::LoadExtraFile(const char* settingsPath) {
   return m_gpio.LoadFile(path);
 }
 
-ORMEL::CQRINOrmelVrlINTC* CTZ2kSettings::GetIntcCategory() const {
-  return dynamic_cast<ORMEL::CQRINOrmelVrlINTC*>(FindChild("INTC"));
-}
+ORMEL::CQRINOrmelVrlINTC* CTZ2kSettings::GetIntcCategory() const { return FindIntcCategory(*this); }
 
 ORMEL::CQRINOrmelVrlTimer* CTZ2kSettings::GetTimerCategory() const {
   return dynamic_cast<ORMEL::CQRINOrmelVrlTimer*>(FindChild("Timer"));
 }
 
-CIntc CTZ2kSettings::GetIntcDefaults() const {
-  CIntc intc;
-  if (ORMEL::CQRINOrmelVrlINTC* category = GetIntcCategory()) {
-    const ORMEL::CQRINOrmelUIContainer& map = category->GetControlMap();
-    TakeCheck(map, "IDC_CHK_INTC_USE", intc.enable);
-    TakePos(map, "IDC_ED_BITS", intc.bits);
-  }
-  return intc;
-}
+CIntc CTZ2kSettings::GetIntcDefaults() const { return IntcDefaults(GetIntcCategory()); }
 
 CTimer CTZ2kSettings::GetTimerDefaults() const {
   CTimer timer;
@@ -76,7 +67,7 @@ CTimer CTZ2kSettings::GetTimerDefaults() const {
 }
 
 // The UART channels, through the chip code that both libraries share.
-ORMEL::CQRINOrmelUIContainer CTZ2kSettings::s_emptyControlMap;
+ORMEL::CQRINOrmelUIContainer& CTZ2kSettings::s_emptyControlMap = EmptyUartControlMap();
 
 ORMEL::CQRINOrmelVrlUart* CTZ2kSettings::GetUartCategory() const { return FindUartCategory(*this); }
 

@@ -40,8 +40,9 @@ class CTZ2kSettings : public CCortexARSettings {
 
   const CGPIOSettings& GetGpioSettings() const { return m_gpio; }
 
-  // The map answered for channels that the settings lack; never filled.
-  static ORMEL::CQRINOrmelUIContainer s_emptyControlMap;
+  // The map answered for channels that the settings lack; never filled (the
+  // one the shared chip code answers, EmptyUartControlMap).
+  static ORMEL::CQRINOrmelUIContainer& s_emptyControlMap;
 
  protected:
   // The chip name that the host gave the plug-in at start.

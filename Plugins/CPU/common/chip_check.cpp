@@ -4,7 +4,7 @@
 #include "framework/module_resource.h"
 #include "param_answer.h"
 #include "priority_bits.h"
-#include "resource_ids.h"
+#include "resources/chip_string_ids.h"
 
 namespace {
 

@@ -6,6 +6,11 @@ ORMEL::CQRINOrmelVrlUart* FindUartCategory(const ORMEL::CQRINOrmelElement& setti
   return dynamic_cast<ORMEL::CQRINOrmelVrlUart*>(settings.FindChild("UART"));
 }
 
+ORMEL::CQRINOrmelUIContainer& EmptyUartControlMap() {
+  static ORMEL::CQRINOrmelUIContainer map;
+  return map;
+}
+
 ORMEL::CQRINOrmelUIContainer& FilledUartControlMap(ORMEL::CQRINOrmelVrlUart::Channel& channel,
                                                    const ChipTraits& chip) {
   ORMEL::CQRINOrmelUIContainer& map = channel.controlMap;

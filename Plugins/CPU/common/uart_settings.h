@@ -19,6 +19,9 @@ ORMEL::CQRINOrmelVrlUart* FindUartCategory(const ORMEL::CQRINOrmelElement& setti
 ORMEL::CQRINOrmelUIContainer& FilledUartControlMap(ORMEL::CQRINOrmelVrlUart::Channel& channel,
                                                    const ChipTraits& chip);
 
+// The map answered for a channel that the settings lack; never filled.
+ORMEL::CQRINOrmelUIContainer& EmptyUartControlMap();
+
 // The reset record with what the channel's controls and identifier give; the
 // reset record for a missing channel.
 CUart UartDefaults(ORMEL::CQRINOrmelVrlUart::Channel* channel, const ChipTraits& chip);

@@ -1,11 +1,9 @@
 #include "intc_view.h"
 
+#include "chip_operations.h"
 #include "page_controls.h"
 #include "page_ids.h"
 #include "priority_bits.h"
-#include "tz2k_configs.h"
-#include "tz2k_document.h"
-#include "tz2k_settings.h"
 
 using namespace chip_pages;
 
@@ -33,16 +31,13 @@ CString CA9IntcView::FormatPriorityMask(int bits) {
 }
 
 ORMEL::CQRINOrmelUIContainer* CA9IntcView::GetControlMap() const {
-  auto* document = dynamic_cast<CTZ2kDocument*>(m_document);
-  CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
-  ORMEL::CQRINOrmelVrlINTC* category = settings ? settings->GetIntcCategory() : nullptr;
+  ORMEL::CQRINOrmelVrlINTC* category = IntcCategoryOf(dynamic_cast<const IChipDocument*>(m_document));
   return category ? &category->GetControlMap() : nullptr;
 }
 
 CIntc* CA9IntcView::GetRecord() const {
-  auto* document = dynamic_cast<CTZ2kDocument*>(m_document);
-  CTZ2kConfigs* configs = document ? document->GetTZ2kConfigs() : nullptr;
-  return configs ? &configs->intc : nullptr;
+  const auto* chip = dynamic_cast<const IChipDocument*>(m_document);
+  return chip ? chip->GetIntcRecord() : nullptr;
 }
 
 void CA9IntcView::DoDataExchange(CDataExchange* pDX) {

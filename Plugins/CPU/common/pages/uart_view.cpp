@@ -2,14 +2,12 @@
 
 #include <cinttypes>
 
+#include "chip_operations.h"
 #include "framework/module_resource.h"
 #include "number_reading.h"
 #include "page_controls.h"
 #include "page_ids.h"
-#include "resource_ids.h"
-#include "tz2k_configs.h"
-#include "tz2k_document.h"
-#include "tz2k_settings.h"
+#include "resources/chip_string_ids.h"
 
 using namespace chip_pages;
 
@@ -54,19 +52,13 @@ void CUartView::SetContext(const QRINpFormContext* context) {
   if (context) m_channel = context->index;
 }
 
-CTZ2kDocument* CUartView::GetTZ2kDocument() const { return dynamic_cast<CTZ2kDocument*>(m_document); }
+const IChipDocument* CUartView::GetChip() const { return dynamic_cast<const IChipDocument*>(m_document); }
 
 ORMEL::CQRINOrmelUIContainer* CUartView::GetControlMap() const {
-  CTZ2kDocument* document = GetTZ2kDocument();
-  CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
-  return settings ? &settings->GetUartControlMap(m_channel) : nullptr;
+  return UartControlMapOf(GetChip(), m_channel);
 }
 
-CUart* CUartView::GetRecord() const {
-  CTZ2kDocument* document = GetTZ2kDocument();
-  CTZ2kConfigs* configs = document ? document->GetTZ2kConfigs() : nullptr;
-  return configs ? configs->GetUart(m_channel) : nullptr;
-}
+CUart* CUartView::GetRecord() const { return UartRecordOf(GetChip(), m_channel); }
 
 unsigned CUartView::GetLevelValue() const { return GetUnsignedValue(m_level); }
 
@@ -112,10 +104,7 @@ void CUartView::PrepareControls() {
 void CUartView::InitControls() {
   const ORMEL::CQRINOrmelUIContainer* map = GetControlMap();
   if (const auto* use = FindCheckBox(map, kUseName)) use->ApplyToControl(&m_use);
-  CTZ2kDocument* document = GetTZ2kDocument();
-  const CTZ2kSettings* settings = document ? document->GetTZ2kSettings() : nullptr;
-  if (const auto* channel = settings ? settings->GetUartChannel(m_channel) : nullptr)
-    m_id.SetWindowText(channel->GetUartId());
+  if (const auto* channel = UartChannelOf(GetChip(), m_channel)) m_id.SetWindowText(channel->GetUartId());
   if (const auto* level = FindSpinBox(map, kLevelName)) {
     m_updating = true;
     level->ApplyToControl(&m_levelSpin, &m_level);
@@ -156,7 +145,7 @@ void CUartView::LoadFromConfigs() {
     if (const auto* trigger = FindComboBox(map, kTxTriggerName))
       SelectItemByData(m_txTrigger, *trigger, record->txTrigger);
     m_fifo.SetCheck(record->fifo ? BST_CHECKED : BST_UNCHECKED);
-    CTZ2kDocument::NotifyUartObjects(m_channel, GetTZ2kDocument(), record->level, record->enable);
+    NotifyUartObjects(GetChip(), m_channel, record->level, record->enable);
   }
   UpdateControlStates();
 }
@@ -221,8 +210,8 @@ void CUartView::OnBnClickedChkUartUse() {
   if (!m_initialised) return;
   // The flag itself reaches the record with the next write-back.
   if (GetRecord())
-    CTZ2kDocument::NotifyUartObjects(m_channel, GetTZ2kDocument(), static_cast<int>(GetLevelValue()),
-                                     m_use.GetCheck() == BST_CHECKED);
+    NotifyUartObjects(GetChip(), m_channel, static_cast<int>(GetLevelValue()),
+                      m_use.GetCheck() == BST_CHECKED);
   UpdateControlStates();
 }
 
@@ -238,7 +227,7 @@ void CUartView::OnEnChangeEdUartImask() {
   const auto* level = FindSpinBox(GetControlMap(), kLevelName);
   if (!level || !IsInSpinRange(*level, value) || m_updating) return;
   record->level = static_cast<int>(value);
-  CTZ2kDocument::UpdateUartObjects(m_channel, GetTZ2kDocument(), record->level);
+  UpdateUartObjects(GetChip(), m_channel, record->level);
 }
 
 void CUartView::OnBnClickedChkFifo() { UpdateControlStates(); }

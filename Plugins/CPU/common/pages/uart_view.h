@@ -13,7 +13,7 @@
 #include "model/ormel/ui_container.h"
 #include "uart_record.h"
 
-class CTZ2kDocument;
+class IChipDocument;
 
 class CUartView : public GUI::CQRINpFormView {
   DECLARE_DYNCREATE(CUartView)
@@ -48,7 +48,8 @@ class CUartView : public GUI::CQRINpFormView {
   // The buffer and flow-control edits are read only on apply.
   void OnEnKillfocusNumber() {}
 
-  CTZ2kDocument* GetTZ2kDocument() const;
+  // The document's chip interface, or null.
+  const IChipDocument* GetChip() const;
   // Whether the channel is used as the page shows it: the use box's
   // description enables it and the box is checked.
   bool IsUsedOnPage(const ORMEL::CQRINOrmelUIContainer* map) const;
