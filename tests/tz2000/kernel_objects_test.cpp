@@ -4,6 +4,8 @@
 #include "model/kernel/isr.h"
 #include "plugin_fixture.h"
 
+using namespace tz2000;
+
 namespace {
 
 struct Sent {

@@ -6,6 +6,8 @@
 #include "pages/uart_view.h"
 #include "pages_fixture.h"
 
+using namespace tz2000;
+
 namespace {
 
 struct Listed {

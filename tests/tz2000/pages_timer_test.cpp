@@ -4,6 +4,8 @@
 #include "pages/ptimer_view.h"
 #include "pages_fixture.h"
 
+using namespace tz2000;
+
 namespace {
 
 using Events = std::vector<std::string>;

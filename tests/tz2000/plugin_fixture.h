@@ -13,10 +13,10 @@
 #include "tz2k_settings.h"
 
 struct Tz2000Chip {
-  using Plugin = CPelkVrlCpuTZ2000;
-  using Document = CTZ2kDocument;
-  using Settings = CTZ2kSettings;
-  using Configs = CTZ2kConfigs;
+  using Plugin = tz2000::CPelkVrlCpuTZ2000;
+  using Document = tz2000::CTZ2kDocument;
+  using Settings = tz2000::CTZ2kSettings;
+  using Configs = tz2000::CTZ2kConfigs;
   static constexpr const char* kName = "TZ2000";
   // The library's identifier, which the host keeps projects by.
   static constexpr const char* kIdentifier = "{65FD2580-A1DD-4B36-90DE-E5F7EA9857AF}";

@@ -8,6 +8,8 @@
 #include "tz2000_traits.h"
 #include "uart_record.h"
 
+using namespace tz2000;
+
 using pelktest::TreeFromXml;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "model/ormel/spin_box.h"
 #include "plugin_fixture.h"
 
+using namespace tz2000;
+
 namespace {
 
 std::string PTimerCategory(const std::string& controls, const std::string& isrs = "") {

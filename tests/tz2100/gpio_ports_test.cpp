@@ -7,6 +7,8 @@
 
 #include "../support/tree_helpers.h"
 
+using namespace tz2100;
+
 using pelktest::TreeFromXml;
 
 TEST(GpioPorts, DefaultsAreNoneDescriptorsAndZeroBytes) {

@@ -5,6 +5,8 @@
 #include "../support/sample_tree.h"
 #include "../support/temp_dir.h"
 
+using namespace tz2100;
+
 using pelktest::SampleDataPath;
 
 namespace {

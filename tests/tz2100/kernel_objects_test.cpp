@@ -3,6 +3,8 @@
 #include "model/kernel/isr.h"
 #include "plugin_fixture.h"
 
+using namespace tz2100;
+
 namespace {
 
 // One object message as the host saw it while the record was valid.

@@ -6,6 +6,8 @@
 #include "pages/timer_gpio_page_ids.h"
 #include "pages_fixture.h"
 
+using namespace tz2100;
+
 namespace {
 
 const char kUnused[] = "1_0x00000000_255_255";

@@ -7,6 +7,8 @@
 #include "pages/uart_view.h"
 #include "pages_fixture.h"
 
+using namespace tz2100;
+
 namespace {
 
 struct Listed {

@@ -5,6 +5,8 @@
 #include "pages/timer_view.h"
 #include "pages_fixture.h"
 
+using namespace tz2100;
+
 namespace {
 
 using Events = std::vector<std::string>;

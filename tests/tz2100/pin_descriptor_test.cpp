@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tz2100;
+
 namespace {
 
 struct Answers {

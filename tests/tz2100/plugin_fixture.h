@@ -13,10 +13,10 @@
 #include "tz2k_settings.h"
 
 struct Tz2100Chip {
-  using Plugin = CPelkVrlCpuTZ2100;
-  using Document = CTZ2kDocument;
-  using Settings = CTZ2kSettings;
-  using Configs = CTZ2kConfigs;
+  using Plugin = tz2100::CPelkVrlCpuTZ2100;
+  using Document = tz2100::CTZ2kDocument;
+  using Settings = tz2100::CTZ2kSettings;
+  using Configs = tz2100::CTZ2kConfigs;
   static constexpr const char* kName = "TZ2100";
   // The library's identifier, which the host keeps projects by.
   static constexpr const char* kIdentifier = "{3A669B5B-A6BA-48ED-86DE-FCF3276F69EE}";

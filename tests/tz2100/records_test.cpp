@@ -6,6 +6,8 @@
 #include "tz2100_traits.h"
 #include "uart_record.h"
 
+using namespace tz2100;
+
 using pelktest::TreeFromXml;
 using pelktest::XmlFromTree;
 

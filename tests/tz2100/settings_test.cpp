@@ -1,5 +1,7 @@
 #include "plugin_fixture.h"
 
+using namespace tz2100;
+
 namespace {
 
 const char* const kUartChannel0 =

@@ -2,6 +2,8 @@
 
 #include "a9_settings.h"
 
+namespace tz2000 {
+
 using boost::property_tree::ptree;
 
 CA9Configs::~CA9Configs() = default;
@@ -32,3 +34,5 @@ bool CA9Configs::SaveChipPart(ptree& cpu, const char*) {
   ptimer.Save(cpu.add_child("Timer", ptree()));
   return true;
 }
+
+}  // namespace tz2000

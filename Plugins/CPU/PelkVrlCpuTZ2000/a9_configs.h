@@ -6,6 +6,8 @@
 #include "intc_record.h"
 #include "ptimer_record.h"
 
+namespace tz2000 {
+
 class CA9Settings;
 
 class CA9Configs : public CCortexARConfigs {
@@ -27,3 +29,5 @@ class CA9Configs : public CCortexARConfigs {
   CIntc intc;
   CPTimer ptimer;
 };
+
+}  // namespace tz2000

@@ -7,6 +7,8 @@
 #include "param_answer.h"
 #include "tz2000_traits.h"
 
+namespace tz2000 {
+
 CA9Document::~CA9Document() = default;
 
 CA9Settings* CA9Document::GetA9Settings() const { return dynamic_cast<CA9Settings*>(settings); }
@@ -66,3 +68,5 @@ void CA9Document::NotifyTimerIsr(CA9Document* document, int level, bool used) {
 void CA9Document::UpdateTimerIsr(CA9Document* document, int level) {
   SendPrivateTimerIsr(document, QRINP_MSG_UPDATE_OBJECT, level);
 }
+
+}  // namespace tz2000

@@ -6,6 +6,8 @@
 #include "cpubase/cortex_ar_document.h"
 #include "framework/host_records.h"
 
+namespace tz2000 {
+
 class CA9Settings;
 class CA9Configs;
 
@@ -32,3 +34,5 @@ class CA9Document : public CCortexARDocument {
   CA9Settings* GetA9Settings() const;
   CA9Configs* GetA9Configs() const;
 };
+
+}  // namespace tz2000

@@ -9,6 +9,8 @@
 #include "intc_settings.h"
 #include "model/ormel/mpcore.h"
 
+namespace tz2000 {
+
 using boost::property_tree::ptree;
 
 CA9Settings::~CA9Settings() { CCortexARSettings::Clear(); }
@@ -45,3 +47,5 @@ CPTimer CA9Settings::GetTimerDefaults() const {
   }
   return timer;
 }
+
+}  // namespace tz2000

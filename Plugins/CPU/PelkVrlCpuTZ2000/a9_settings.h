@@ -9,6 +9,8 @@
 #include "ormel_ptimer.h"
 #include "ptimer_record.h"
 
+namespace tz2000 {
+
 class CA9Settings : public CCortexARSettings {
  public:
   CA9Settings() = default;
@@ -27,3 +29,5 @@ class CA9Settings : public CCortexARSettings {
   // The chip name that the host gave the plug-in at start.
   virtual CString GetPluginChipName() const;
 };
+
+}  // namespace tz2000

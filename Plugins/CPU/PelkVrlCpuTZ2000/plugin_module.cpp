@@ -4,6 +4,6 @@
 
 namespace {
 
-PluginFactoryRegistration registration([]() -> CQRINpPluginBase* { return new CPelkVrlCpuTZ2000; });
+PluginFactoryRegistration registration([]() -> CQRINpPluginBase* { return new tz2000::CPelkVrlCpuTZ2000; });
 
 }  // namespace

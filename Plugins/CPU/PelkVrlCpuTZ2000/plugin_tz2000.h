@@ -3,6 +3,8 @@
 
 #include "cpubase/cpu_plugin_base.h"
 
+namespace tz2000 {
+
 class CPelkVrlCpuTZ2000 : public CPelkVrlCpuBase {
  public:
   static constexpr const char* kIdentifier = "{65FD2580-A1DD-4B36-90DE-E5F7EA9857AF}";
@@ -17,3 +19,5 @@ class CPelkVrlCpuTZ2000 : public CPelkVrlCpuBase {
   // pages; false when a page could not be added.
   bool BuildPages() override;
 };
+
+}  // namespace tz2000

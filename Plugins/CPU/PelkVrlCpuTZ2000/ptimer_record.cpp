@@ -1,5 +1,7 @@
 #include "ptimer_record.h"
 
+namespace tz2000 {
+
 void CPTimer::Reset() { *this = CPTimer(); }
 
 bool CPTimer::Load(const tz2k::Tree& node) {
@@ -16,3 +18,5 @@ bool CPTimer::Save(tz2k::Tree& node) const {
   tz2k::AddUInt64(node, "CFG_TIM_CLK", clock);
   return true;
 }
+
+}  // namespace tz2000

@@ -7,6 +7,8 @@
 #include "afx/cstring.h"
 #include "project_values.h"
 
+namespace tz2000 {
+
 class CPTimer {
  public:
   CPTimer() = default;
@@ -24,3 +26,5 @@ class CPTimer {
   int32_t level = 240;
   uint64_t clock = 200000000;  // Hz
 };
+
+}  // namespace tz2000

@@ -3,6 +3,8 @@
 
 #include "../common/resources/chip_string_ids.h"
 
+namespace tz2000 {
+
 #define IDI_PLUGIN 1000
 #define IDB_PLUGIN 1001
 
@@ -12,3 +14,5 @@
 #define IDS_EXC_COLUMN_NUMBER 1011
 #define IDS_EXC_COLUMN_TYPE 1012
 #define IDS_EXC_COLUMN_HANDLER 1013
+
+}  // namespace tz2000

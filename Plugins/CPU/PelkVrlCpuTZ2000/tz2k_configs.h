@@ -8,6 +8,8 @@
 #include "a9_configs.h"
 #include "uart_record.h"
 
+namespace tz2000 {
+
 class CTZ2kSettings;
 
 class CTZ2kConfigs : public CA9Configs {
@@ -29,3 +31,5 @@ class CTZ2kConfigs : public CA9Configs {
 
   std::vector<CUart> uarts;
 };
+
+}  // namespace tz2000

@@ -8,6 +8,8 @@
 #include "tz2k_settings.h"
 #include "uart_answers.h"
 
+namespace tz2000 {
+
 CTZ2kDocument::~CTZ2kDocument() = default;
 
 CTZ2kSettings* CTZ2kDocument::GetTZ2kSettings() const { return ChipCast<CTZ2kSettings>(settings); }
@@ -75,3 +77,5 @@ std::vector<CUart>* CTZ2kDocument::GetUartRecords() const {
   CTZ2kConfigs* config = GetTZ2kConfigs();
   return config ? &config->uarts : nullptr;
 }
+
+}  // namespace tz2000

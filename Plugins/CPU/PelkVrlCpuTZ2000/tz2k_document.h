@@ -10,6 +10,8 @@
 #include "a9_document.h"
 #include "chip_interface.h"
 
+namespace tz2000 {
+
 class CTZ2kSettings;
 class CTZ2kConfigs;
 
@@ -51,3 +53,5 @@ class CTZ2kDocument : public CA9Document, public IChipDocument {
   TimerLevelCheck GetTimerLevelCheck() const override;
   LevelRule GetUartLevelRule() const override;
 };
+
+}  // namespace tz2000

@@ -8,6 +8,8 @@
 #include "uart_list.h"
 #include "uart_settings.h"
 
+namespace tz2000 {
+
 CTZ2kSettings::~CTZ2kSettings() = default;
 
 void CTZ2kSettings::ParseConfigurations(const boost::property_tree::ptree& tree) {
@@ -38,3 +40,5 @@ ORMEL::CQRINOrmelUIContainer& CTZ2kSettings::GetUartControlMap(int channel) cons
   ORMEL::CQRINOrmelVrlUart::Channel* ch = GetUartChannel(channel);
   return ch ? FilledUartControlMap(*ch, tz2000::kChipTraits) : s_emptyControlMap;
 }
+
+}  // namespace tz2000

@@ -8,6 +8,8 @@
 #include "model/ormel/vrl_uart.h"
 #include "uart_record.h"
 
+namespace tz2000 {
+
 class CTZ2kSettings : public CA9Settings {
  public:
   CTZ2kSettings() = default;
@@ -29,3 +31,5 @@ class CTZ2kSettings : public CA9Settings {
   // one the shared chip code answers, EmptyUartControlMap).
   static ORMEL::CQRINOrmelUIContainer& s_emptyControlMap;
 };
+
+}  // namespace tz2000

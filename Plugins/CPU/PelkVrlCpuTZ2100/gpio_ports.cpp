@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace tz2100 {
+
 void CGPIOPort::SetDefaults() {
   for (int p = 0; p < kPinCount; ++p) {
     pins[p] = kDefaultDescriptor;
@@ -89,3 +91,5 @@ CString CGPIOPortSet::GetPinText(int port, int pin) const {
   if (!p || pin < 0 || pin >= CGPIOPort::kPinCount) return CString();
   return p->pins[pin];
 }
+
+}  // namespace tz2100

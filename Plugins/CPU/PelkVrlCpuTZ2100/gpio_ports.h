@@ -7,6 +7,8 @@
 #include "afx/cstring.h"
 #include "project_values.h"
 
+namespace tz2100 {
+
 class CGPIOPort {
  public:
   static constexpr int kPinCount = 16;
@@ -63,3 +65,5 @@ class CGPIOPortSet {
 // The number of GPIO ports that the plug-in's chip settings name; 0 while
 // the plug-in has no chip document.
 int GetSavedGpioPortCount();
+
+}  // namespace tz2100

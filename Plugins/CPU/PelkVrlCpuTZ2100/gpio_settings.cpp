@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+namespace tz2100 {
+
 CGPIOSettings::~CGPIOSettings() = default;
 
 void CGPIOSettings::Parse(const ORMEL::Node& node, ORMEL::CQRINOrmelElement* parent) {
@@ -33,3 +35,5 @@ ORMEL::COrmelPort* CGPIOSettings::GetPort(int portIndex) const {
   key.Format("GPIO%d_%d", portIndex / 2, portIndex % 2 == 0 ? 1 : 2);
   return dynamic_cast<ORMEL::COrmelPort*>(FindChild(key));
 }
+
+}  // namespace tz2100

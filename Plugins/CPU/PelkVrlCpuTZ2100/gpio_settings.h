@@ -5,6 +5,8 @@
 #include "model/ormel/settings.h"
 #include "ormel_port.h"
 
+namespace tz2100 {
+
 class CGPIOSettings : public ORMEL::CQRINOrmelSettings {
  public:
   CGPIOSettings() = default;
@@ -28,3 +30,5 @@ class CGPIOSettings : public ORMEL::CQRINOrmelSettings {
   ORMEL::CQRINOrmelElement* GetIntse() const { return FindChild("INTSE"); }
   ORMEL::CQRINOrmelElement* GetIntbe() const { return FindChild("INTBE"); }
 };
+
+}  // namespace tz2100

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+namespace tz2100 {
+
 namespace {
 
 // The number at the start of the field (blanks skipped); 0 when there is none
@@ -73,3 +75,5 @@ int GetPinRegIndex(const CGPIOPortSet& ports, int port, int pin) {
   const auto fields = SplitPinText(ports, port, pin);
   return fields.size() > 3 ? LeadingInt(fields[3]) : -1;
 }
+
+}  // namespace tz2100

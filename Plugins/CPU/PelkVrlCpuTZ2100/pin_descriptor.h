@@ -9,6 +9,8 @@
 #include "afx/cstring.h"
 #include "gpio_ports.h"
 
+namespace tz2100 {
+
 // The fields of the pin's descriptor, empty ones kept; none for an empty
 // descriptor or a port or pin out of range.
 std::vector<CString> SplitPinText(const CGPIOPortSet& ports, int port, int pin);
@@ -20,3 +22,5 @@ int GetPinBitIndex(const CGPIOPortSet& ports, int port, int pin);
 // -1 when the descriptor has no such field.
 int GetPinShareIndex(const CGPIOPortSet& ports, int port, int pin);
 int GetPinRegIndex(const CGPIOPortSet& ports, int port, int pin);
+
+}  // namespace tz2100

@@ -4,6 +4,6 @@
 
 namespace {
 
-PluginFactoryRegistration registration([]() -> CQRINpPluginBase* { return new CPelkVrlCpuTZ2100; });
+PluginFactoryRegistration registration([]() -> CQRINpPluginBase* { return new tz2100::CPelkVrlCpuTZ2100; });
 
 }  // namespace

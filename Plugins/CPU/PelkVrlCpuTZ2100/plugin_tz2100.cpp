@@ -2,6 +2,8 @@
 
 #include "tz2k_document.h"
 
+namespace tz2100 {
+
 CPelkVrlCpuTZ2100::CPelkVrlCpuTZ2100() {
   m_identifier = kIdentifier;
   m_document = new CTZ2kDocument();
@@ -19,3 +21,5 @@ void CPelkVrlCpuTZ2100::DeleteDocument() {
   delete m_document;
   m_document = nullptr;
 }
+
+}  // namespace tz2100

@@ -3,6 +3,8 @@
 
 #include "cpubase/cpu_plugin_base.h"
 
+namespace tz2100 {
+
 class CPelkVrlCpuTZ2100 : public CPelkVrlCpuBase {
  public:
   static constexpr const char* kIdentifier = "{3A669B5B-A6BA-48ED-86DE-FCF3276F69EE}";
@@ -16,3 +18,5 @@ class CPelkVrlCpuTZ2100 : public CPelkVrlCpuBase {
   // The core, interrupt-controller, timer, UART and GPIO pages.
   bool BuildPages() override;
 };
+
+}  // namespace tz2100

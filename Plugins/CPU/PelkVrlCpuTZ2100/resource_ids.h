@@ -3,6 +3,8 @@
 
 #include "../common/resources/chip_string_ids.h"
 
+namespace tz2100 {
+
 #define IDI_PLUGIN 1000
 #define IDB_PLUGIN 1001
 
@@ -13,3 +15,5 @@
 #define IDS_EXC_COLUMN_TYPE 1012
 #define IDS_EXC_COLUMN_HANDLER 1013
 #define IDS_GPIO_CAPTION 9002
+
+}  // namespace tz2100

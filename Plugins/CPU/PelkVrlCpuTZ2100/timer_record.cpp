@@ -1,5 +1,7 @@
 #include "timer_record.h"
 
+namespace tz2100 {
+
 void CTimer::Reset() { *this = CTimer(); }
 
 bool CTimer::Load(const tz2k::Tree& node) {
@@ -18,3 +20,5 @@ bool CTimer::Save(tz2k::Tree& node) const {
   tz2k::AddUInt64(node, "CFG_TIM_CLK", clock);
   return true;
 }
+
+}  // namespace tz2100

@@ -7,6 +7,8 @@
 #include "afx/cstring.h"
 #include "project_values.h"
 
+namespace tz2100 {
+
 class CTimer {
  public:
   CTimer() = default;
@@ -24,3 +26,5 @@ class CTimer {
   int level = 224;
   uint64_t clock = 24000000;  // Hz
 };
+
+}  // namespace tz2100

@@ -12,6 +12,8 @@
 #include "tz2k_settings.h"
 #include "uart_answers.h"
 
+namespace tz2100 {
+
 int CTZ2kDocument::GetCpuParam(const char* name, int type, int index, int reserved, void* value) {
   return AnswerCpuKey(*this, name, type, index, reserved, value, GetTZ2kSettings(),
                       tz2100::kChipTraits.chipId);
@@ -94,3 +96,5 @@ int CTZ2kDocument::GetGpioParam(const char* name, int type, int index, int, void
 int CTZ2kDocument::GetExtraParam(const char* name, int type, int index, int reserved, void* value) {
   return CCortexARDocument::GetExtraParam(name, type, index, reserved, value) == 1 ? 1 : 0;
 }
+
+}  // namespace tz2100

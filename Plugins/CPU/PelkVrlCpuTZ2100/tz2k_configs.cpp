@@ -4,6 +4,8 @@
 #include "tz2k_settings.h"
 #include "uart_list.h"
 
+namespace tz2100 {
+
 using boost::property_tree::ptree;
 
 CTZ2kConfigs::CTZ2kConfigs(CTZ2kSettings* settings) : CCortexARConfigs(settings) {}
@@ -49,3 +51,5 @@ bool CTZ2kConfigs::SaveChipPart(ptree& cpu, const char*) {
 CUart* CTZ2kConfigs::GetUart(int channel) { return UartAt(uarts, channel); }
 
 const CUart* CTZ2kConfigs::GetUart(int channel) const { return UartAt(uarts, channel); }
+
+}  // namespace tz2100

@@ -11,6 +11,8 @@
 #include "timer_record.h"
 #include "uart_record.h"
 
+namespace tz2100 {
+
 class CTZ2kSettings;
 
 class CTZ2kConfigs : public CCortexARConfigs {
@@ -37,3 +39,5 @@ class CTZ2kConfigs : public CCortexARConfigs {
   std::vector<CUart> uarts;
   CGPIOPortSet ports;
 };
+
+}  // namespace tz2100

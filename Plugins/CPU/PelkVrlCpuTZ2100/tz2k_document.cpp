@@ -8,6 +8,8 @@
 #include "tz2k_configs.h"
 #include "tz2k_settings.h"
 
+namespace tz2100 {
+
 CTZ2kDocument::~CTZ2kDocument() = default;
 
 CTZ2kSettings* CTZ2kDocument::GetTZ2kSettings() const { return ChipCast<CTZ2kSettings>(settings); }
@@ -55,3 +57,5 @@ std::vector<CUart>* CTZ2kDocument::GetUartRecords() const {
   CTZ2kConfigs* config = GetTZ2kConfigs();
   return config ? &config->uarts : nullptr;
 }
+
+}  // namespace tz2100

@@ -16,6 +16,8 @@
 #include "cpubase/cortex_ar_document.h"
 #include "framework/host_records.h"
 
+namespace tz2100 {
+
 class CTZ2kSettings;
 class CTZ2kConfigs;
 
@@ -67,3 +69,5 @@ class CTZ2kDocument : public CCortexARDocument, public IChipDocument {
   TimerLevelCheck GetTimerLevelCheck() const override;
   LevelRule GetUartLevelRule() const override;
 };
+
+}  // namespace tz2100

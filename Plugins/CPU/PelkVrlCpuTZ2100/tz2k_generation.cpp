@@ -6,6 +6,8 @@
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
+namespace tz2100 {
+
 int CTZ2kDocument::Generate(const char* outputDir, QRINpLogCallback log) {
   GenerateChipSources(*this, outputDir, log);
   return 0;
@@ -34,3 +36,5 @@ LevelRule CTZ2kDocument::GetUartLevelRule() const {
   const CTZ2kConfigs* config = GetTZ2kConfigs();
   return PriorityLevelRule(config ? config->intc.bits : 0, false);
 }
+
+}  // namespace tz2100

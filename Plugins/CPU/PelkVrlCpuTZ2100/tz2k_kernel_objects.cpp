@@ -6,6 +6,8 @@
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
+namespace tz2100 {
+
 namespace {
 
 void SendChannelIsr(CTZ2kDocument* document, UINT message, int channel, int level) {
@@ -31,3 +33,5 @@ void CTZ2kDocument::NotifyUartObjects(int channel, CTZ2kDocument* document, int 
 void CTZ2kDocument::UpdateUartObjects(int channel, CTZ2kDocument* document, int level) {
   ::UpdateUartObjects(document, channel, level);
 }
+
+}  // namespace tz2100

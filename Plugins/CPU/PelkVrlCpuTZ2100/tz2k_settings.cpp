@@ -17,6 +17,8 @@
 #include "uart_list.h"
 #include "uart_settings.h"
 
+namespace tz2100 {
+
 using boost::property_tree::ptree;
 using tz2k::TakeCheck;
 using tz2k::TakeClock;
@@ -83,3 +85,5 @@ ORMEL::CQRINOrmelUIContainer& CTZ2kSettings::GetUartControlMap(int channel) cons
   ORMEL::CQRINOrmelVrlUart::Channel* ch = GetUartChannel(channel);
   return ch ? FilledUartControlMap(*ch, tz2100::kChipTraits) : s_emptyControlMap;
 }
+
+}  // namespace tz2100

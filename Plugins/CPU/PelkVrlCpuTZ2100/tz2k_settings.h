@@ -13,6 +13,8 @@
 #include "timer_record.h"
 #include "uart_record.h"
 
+namespace tz2100 {
+
 class CTZ2kSettings : public CCortexARSettings {
  public:
   CTZ2kSettings() = default;
@@ -51,3 +53,5 @@ class CTZ2kSettings : public CCortexARSettings {
  private:
   CGPIOSettings m_gpio;
 };
+
+}  // namespace tz2100

@@ -12,6 +12,8 @@
 #include "tz2000_traits.h"
 #include "uart_view.h"
 
+namespace tz2000 {
+
 namespace {
 
 CString LoadCaption(UINT id) {
@@ -59,3 +61,5 @@ bool CPelkVrlCpuTZ2000::BuildPages() {
   }
   return true;
 }
+
+}  // namespace tz2000

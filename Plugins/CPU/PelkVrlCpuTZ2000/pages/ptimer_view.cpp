@@ -5,6 +5,8 @@
 #include "a9_settings.h"
 #include "ptimer_page_ids.h"
 
+namespace tz2000 {
+
 namespace {
 
 const char kUseName[] = "IDC_CHK_PTIMER_USE";
@@ -97,3 +99,5 @@ void CA9PTimerView::OnEnChangeEdPtimerImask() {
   record->level = static_cast<int32_t>(value);
   CA9Document::UpdateTimerIsr(GetA9Document(), record->level);
 }
+
+}  // namespace tz2000

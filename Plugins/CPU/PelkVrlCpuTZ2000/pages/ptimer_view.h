@@ -9,6 +9,8 @@
 #include "ptimer_record.h"
 #include "timer_controls.h"
 
+namespace tz2000 {
+
 class CA9Document;
 
 class CA9PTimerView : public GUI::CQRINpFormView {
@@ -44,3 +46,5 @@ class CA9PTimerView : public GUI::CQRINpFormView {
 
   DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace tz2000

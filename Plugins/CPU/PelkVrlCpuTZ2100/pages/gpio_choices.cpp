@@ -10,7 +10,7 @@
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
-namespace chip_pages {
+namespace tz2100 {
 
 namespace {
 
@@ -76,4 +76,4 @@ bool IsNoneDescriptor(const char* descriptor) {
   return value != 0;
 }
 
-}  // namespace chip_pages
+}  // namespace tz2100

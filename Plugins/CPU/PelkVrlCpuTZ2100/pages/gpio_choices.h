@@ -8,10 +8,10 @@
 #include "afx/afxwin.h"
 #include "model/ormel/combo_box.h"
 
+namespace tz2100 {
+
 class CGPIOSettings;
 class CGPIOPortSet;
-
-namespace chip_pages {
 
 // The plug-in's GPIO settings and GPIO port records; null without a chip
 // document.
@@ -41,4 +41,4 @@ void TakeSelectedByte(const CComboBox& combo, const ORMEL::CQRINOrmelComboBox* d
 // not 0; an empty descriptor is not none.
 bool IsNoneDescriptor(const char* descriptor);
 
-}  // namespace chip_pages
+}  // namespace tz2100

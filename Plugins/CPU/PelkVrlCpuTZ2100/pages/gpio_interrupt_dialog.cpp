@@ -3,6 +3,8 @@
 #include "gpio_choices.h"
 #include "timer_gpio_page_ids.h"
 
+namespace tz2100 {
+
 CIntEdit::CIntEdit(CWnd* parent) : GUI::CQRINpDialog(IDD_GPIO_INTERRUPT, parent) {}
 
 void CIntEdit::DoDataExchange(CDataExchange* pDX) {
@@ -27,22 +29,22 @@ void CIntEdit::OnOK() {
 
 void CIntEdit::InitControls() {
   CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
-  for (int k = 0; k < chip_pages::kInterruptChoiceCount; ++k)
-    if (const auto* description = chip_pages::FindInterruptChoice(k))
-      description->ApplyToControl(combo[k], true);
+  for (int k = 0; k < kInterruptChoiceCount; ++k)
+    if (const auto* description = FindInterruptChoice(k)) description->ApplyToControl(combo[k], true);
 }
 
 void CIntEdit::LoadFromConfigs() {
   CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
   const uint8_t values[] = {imask, intev, intse, intbe};
-  for (int k = 0; k < chip_pages::kInterruptChoiceCount; ++k)
-    chip_pages::SelectChoice(*combo[k], chip_pages::FindInterruptChoice(k), values[k]);
+  for (int k = 0; k < kInterruptChoiceCount; ++k) SelectChoice(*combo[k], FindInterruptChoice(k), values[k]);
   UpdateControlStates();
 }
 
 void CIntEdit::SaveToConfigs() {
   CComboBox* combo[] = {&m_imask, &m_intev, &m_intse, &m_intbe};
   uint8_t* values[] = {&imask, &intev, &intse, &intbe};
-  for (int k = 0; k < chip_pages::kInterruptChoiceCount; ++k)
-    chip_pages::TakeSelectedByte(*combo[k], chip_pages::FindInterruptChoice(k), *values[k]);
+  for (int k = 0; k < kInterruptChoiceCount; ++k)
+    TakeSelectedByte(*combo[k], FindInterruptChoice(k), *values[k]);
 }
+
+}  // namespace tz2100

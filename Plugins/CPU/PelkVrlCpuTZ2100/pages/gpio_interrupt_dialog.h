@@ -7,6 +7,8 @@
 #include "afx/afxwin.h"
 #include "framework/gui/dialog.h"
 
+namespace tz2100 {
+
 class CIntEdit : public GUI::CQRINpDialog {
  public:
   explicit CIntEdit(CWnd* parent = nullptr);
@@ -31,3 +33,5 @@ class CIntEdit : public GUI::CQRINpDialog {
   CComboBox m_intse;
   CComboBox m_intbe;
 };
+
+}  // namespace tz2100

@@ -7,6 +7,8 @@
 #include "gpio_settings.h"
 #include "timer_gpio_page_ids.h"
 
+namespace tz2100 {
+
 using namespace chip_pages;
 
 std::vector<PinControlIds> CPageGPIOPort::s_pinControlIds;
@@ -223,3 +225,5 @@ void CPageGPIOPort::OnBnClickedInterrupt(UINT id) {
   record->intse[pin] = dialog.intse;
   record->intbe[pin] = dialog.intbe;
 }
+
+}  // namespace tz2100

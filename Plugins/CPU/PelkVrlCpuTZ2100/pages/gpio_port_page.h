@@ -10,6 +10,8 @@
 #include "ormel_port.h"
 #include "page_controls.h"
 
+namespace tz2100 {
+
 // The controls of one pin row, in the order of PinControlIds.
 struct CGPIOPinRow {
   CStatic label;
@@ -87,3 +89,5 @@ class CPageGPIOPort : public GUI::CQRINpPropertyPage {
 
   DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace tz2100

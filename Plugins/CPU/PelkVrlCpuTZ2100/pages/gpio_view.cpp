@@ -6,6 +6,8 @@
 #include "framework/plugin_interfaces.h"
 #include "timer_gpio_page_ids.h"
 
+namespace tz2100 {
+
 IMPLEMENT_DYNCREATE(CGPIOView, GUI::CQRINpFormView)
 
 CGPIOView::CGPIOView() : GUI::CQRINpFormView(IDD_GPIO_VIEW) {}
@@ -64,3 +66,5 @@ void CGPIOView::UpdateControlStates() {
   m_sheet.EnableWindow(TRUE);
   m_sheet.EnableAllPages();
 }
+
+}  // namespace tz2100

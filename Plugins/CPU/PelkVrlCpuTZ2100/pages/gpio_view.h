@@ -8,6 +8,8 @@
 #include "framework/gui/property_sheet.h"
 #include "gpio_port_page.h"
 
+namespace tz2100 {
+
 class CGPIOView : public GUI::CQRINpFormView {
   DECLARE_DYNCREATE(CGPIOView)
 
@@ -34,3 +36,5 @@ class CGPIOView : public GUI::CQRINpFormView {
   GUI::CQRINpPropertySheet m_sheet;
   std::vector<CPageGPIOPort*> m_pages;  // owned
 };
+
+}  // namespace tz2100

@@ -15,7 +15,7 @@
 #include "tz2100_traits.h"
 #include "uart_view.h"
 
-namespace chip_pages {
+namespace tz2100 {
 
 namespace {
 
@@ -66,8 +66,6 @@ void AddPeripheralPages(GUI::CQRINpFormManager& manager, const QRINpFormContext&
   manager.AddForm(shared, RUNTIME_CLASS(CGPIOView), LoadCaption(IDS_GPIO_CAPTION), 3, 3);
 }
 
-}  // namespace chip_pages
-
 bool CPelkVrlCpuTZ2100::BuildPages() {
   CPelkVrlCpuBase::BuildPages();
   CQRINpStaticModuleResource resource;
@@ -75,8 +73,8 @@ bool CPelkVrlCpuTZ2100::BuildPages() {
   const auto* settings =
       m_document ? dynamic_cast<const CCortexARSettings*>(m_document->GetSettings()) : nullptr;
   try {
-    chip_pages::AddCorePages(m_formManager, context, settings);
-    chip_pages::AddPeripheralPages(m_formManager, context, settings);
+    AddCorePages(m_formManager, context, settings);
+    AddPeripheralPages(m_formManager, context, settings);
   } catch (CException* error) {
     error->ReportError(MB_OK);
     error->Delete();
@@ -84,3 +82,5 @@ bool CPelkVrlCpuTZ2100::BuildPages() {
   }
   return true;
 }
+
+}  // namespace tz2100

@@ -5,7 +5,7 @@
 
 class CCortexARSettings;
 
-namespace chip_pages {
+namespace tz2100 {
 
 // One core page per core of the settings' MPCore category, captioned
 // "Cortex-A9 " and the core's name.
@@ -17,4 +17,4 @@ void AddCorePages(GUI::CQRINpFormManager& manager, const QRINpFormContext& conte
 void AddPeripheralPages(GUI::CQRINpFormManager& manager, const QRINpFormContext& context,
                         const CCortexARSettings* settings);
 
-}  // namespace chip_pages
+}  // namespace tz2100

@@ -1,6 +1,8 @@
 // Dialog and control identifiers of the TZ2100's own pages.
 #pragma once
 
+namespace tz2100 {
+
 // Timer page.
 #define IDD_TIMER_PAGE 9003
 #define IDC_TIMER_LEVEL 1009
@@ -28,3 +30,5 @@
 #define IDC_GPIO_INTEV 9225
 #define IDC_GPIO_INTSE 9226
 #define IDC_GPIO_INTBE 9227
+
+}  // namespace tz2100

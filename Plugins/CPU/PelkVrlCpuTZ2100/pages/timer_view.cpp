@@ -7,6 +7,8 @@
 #include "tz2k_document.h"
 #include "tz2k_settings.h"
 
+namespace tz2100 {
+
 using namespace chip_pages;
 
 namespace {
@@ -145,3 +147,5 @@ void CTimerView::OnEnChangeEdImask() {
   record->level = static_cast<int>(value);
   CTZ2kDocument::UpdateTimerIsr(GetTZ2kDocument(), record->channel, record->level);
 }
+
+}  // namespace tz2100

@@ -10,6 +10,8 @@
 #include "timer_controls.h"
 #include "timer_record.h"
 
+namespace tz2100 {
+
 class CTZ2kDocument;
 
 class CTimerView : public GUI::CQRINpFormView {
@@ -56,3 +58,5 @@ class CTimerView : public GUI::CQRINpFormView {
 
   DECLARE_MESSAGE_MAP()
 };
+
+}  // namespace tz2100
