@@ -1,6 +1,7 @@
 #include "cpubase/core_page_exception.h"
 
 #include "core_page_access.h"
+#include "cpubase/base_resource_ids.h"
 #include "cpubase/core_page_exc_edit.h"
 #include "cpubase/core_page_ids.h"
 #include "framework/module_resource.h"
@@ -59,7 +60,9 @@ void CCortexARException::InitListColumns() {
   const struct {
     UINT header;
     int width;
-  } columns[] = {{IDS_EXC_COLUMN_NUMBER, 100}, {IDS_EXC_COLUMN_TYPE, 200}, {IDS_EXC_COLUMN_HANDLER, 200}};
+  } columns[] = {{kExceptionNumberColumnStringId, 100},
+                 {kExceptionTypeColumnStringId, 200},
+                 {kExceptionHandlerColumnStringId, 200}};
   CQRINpModuleResource resource;
   for (int i = 0; i < 3; ++i) {
     CString header;

@@ -13,7 +13,6 @@
 namespace {
 
 const uint16_t kOwnLanguage = 1041;
-const unsigned kDescriptionErrorString = 1008;
 const char kDescriptionErrorText[] = "Error: File %s\nMessage: %s";
 
 const char* TextOrEmpty(const char* text) { return text ? text : ""; }
@@ -50,7 +49,7 @@ void CPelkVrlCpuBase::ReleaseSatellite() {
 }
 
 void CPelkVrlCpuBase::ShowDescriptionFileError(const char* descriptionFile, const CString& error) {
-  const CString format = LoadFormatString(kDescriptionErrorString, "ss", kDescriptionErrorText);
+  const CString format = LoadFormatString(kDescriptionErrorStringId, "ss", kDescriptionErrorText);
   const CString path = ExpandPathMacros(descriptionFile);
   CString text;
   text.Format(format, path.GetString(), error.GetString());

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "cpubase/base_resource_ids.h"
 #include "framework/module_resource.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_file.h"

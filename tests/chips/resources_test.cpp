@@ -67,11 +67,11 @@ TYPED_TEST(ChipResources, SatelliteTranslatesEveryStringKeepingTheConversions) {
     EXPECT_EQ(englishConversions, ownConversions) << id;
   }
   EXPECT_EQ(String(this->satellite, 1009), "succeeded");
-  EXPECT_EQ(PelkFindImage(this->satellite, IDI_PLUGIN, PELK_RESOURCE_ICON), nullptr);
+  EXPECT_EQ(PelkFindImage(this->satellite, kIconResourceId, PELK_RESOURCE_ICON), nullptr);
 }
 
 TYPED_TEST(ChipResources, IconAndSeventeenDistinctPageImages) {
-  const PelkImageResource* icon = PelkFindImage(this->plugin, IDI_PLUGIN, PELK_RESOURCE_ICON);
+  const PelkImageResource* icon = PelkFindImage(this->plugin, kIconResourceId, PELK_RESOURCE_ICON);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->width, 16);
   EXPECT_EQ(icon->height, 16);
@@ -82,7 +82,7 @@ TYPED_TEST(ChipResources, IconAndSeventeenDistinctPageImages) {
   EXPECT_GT(opaque, 64);
   EXPECT_LT(opaque, 256);
 
-  const PelkImageResource* strip = PelkFindImage(this->plugin, IDB_PLUGIN, PELK_RESOURCE_BITMAP);
+  const PelkImageResource* strip = PelkFindImage(this->plugin, kBitmapResourceId, PELK_RESOURCE_BITMAP);
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->width, 272);
   EXPECT_EQ(strip->height, 16);

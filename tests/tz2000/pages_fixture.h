@@ -8,11 +8,13 @@
 
 struct Tz2000Pages {
   static const PelkResourceTable& Resources() {
-    static const PelkStringResource kStrings[] = {
-        {IDS_CORE_CAPTION, "Cortex-A%d"},         {IDS_UART_CAPTION, "UART"},
-        {IDS_INTC_CAPTION, "割込みコントローラ"}, {IDS_TIMER_CAPTION, "周期タイマ"},
-        {IDS_EXC_COLUMN_NUMBER, "ハンドラ番号"},  {IDS_EXC_COLUMN_TYPE, "例外タイプ"},
-        {IDS_EXC_COLUMN_HANDLER, "起動番地"}};
+    static const PelkStringResource kStrings[] = {{IDS_CORE_CAPTION, "Cortex-A%d"},
+                                                  {IDS_UART_CAPTION, "UART"},
+                                                  {IDS_INTC_CAPTION, "割込みコントローラ"},
+                                                  {IDS_TIMER_CAPTION, "周期タイマ"},
+                                                  {kExceptionNumberColumnStringId, "ハンドラ番号"},
+                                                  {kExceptionTypeColumnStringId, "例外タイプ"},
+                                                  {kExceptionHandlerColumnStringId, "起動番地"}};
     static const PelkResourceTable kTable{
         kTz2000PageDialogs, kTz2000PageDialogCount, kStrings, PELK_COUNT_OF(kStrings), nullptr, 0};
     return kTable;

@@ -1,19 +1,9 @@
-// Resource identifiers of the TZ2100 library and its satellites.
+// Resource identifiers of the TZ2100 library and its satellites: those the
+// shared chip code reads (chip_string_ids.h), those the plug-in base reads
+// (cpubase/base_resource_ids.h), and the chip's own.
 #pragma once
 
 #include "../common/resources/chip_string_ids.h"
+#include "cpubase/base_resource_ids.h"
 
-namespace tz2100 {
-
-#define IDI_PLUGIN 1000
-#define IDB_PLUGIN 1001
-
-#define IDS_START_ERROR 1008  // "Error: File %s\nMessage: %s"
-#define IDS_RESULT_SUCCESS 1009
-#define IDS_RESULT_FAILURE 1010
-#define IDS_EXC_COLUMN_NUMBER 1011
-#define IDS_EXC_COLUMN_TYPE 1012
-#define IDS_EXC_COLUMN_HANDLER 1013
 #define IDS_GPIO_CAPTION 9002
-
-}  // namespace tz2100

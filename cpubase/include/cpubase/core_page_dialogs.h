@@ -7,11 +7,12 @@
 //   constexpr PelkDialogTemplate kDialogs[] = {
 //       kCoreDialogs[0], kCoreDialogs[1], kCoreDialogs[2], kCoreDialogs[3], ...};
 //
-// The column headers (IDS_EXC_COLUMN_*) come from the chip's string table.
+// The column headers (base_resource_ids.h) come from the chip's string table.
 #pragma once
 
 #include <array>
 
+#include "cpubase/base_resource_ids.h"
 #include "cpubase/core_page_ids.h"
 #include "win/resources.h"
 #include "win/winuser.h"
@@ -108,9 +109,9 @@ constexpr std::array<PelkDialogTemplate, 4> MakeDialogs(const Items& items, cons
 // The column headers as string-table entries.
 constexpr std::array<PelkStringResource, 3> MakeStrings(const Texts& t) {
   return {{
-      {IDS_EXC_COLUMN_NUMBER, t.numberColumn},
-      {IDS_EXC_COLUMN_TYPE, t.typeColumn},
-      {IDS_EXC_COLUMN_HANDLER, t.handlerColumn},
+      {kExceptionNumberColumnStringId, t.numberColumn},
+      {kExceptionTypeColumnStringId, t.typeColumn},
+      {kExceptionHandlerColumnStringId, t.handlerColumn},
   }};
 }
 

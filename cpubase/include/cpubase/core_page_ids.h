@@ -18,8 +18,3 @@
 // The low-power tab.
 #define IDD_CORE_LOWPOWER 1004
 #define IDC_CHK_SLEEP 1007
-
-// Headers of the exception list's columns, in the chip's string table.
-#define IDS_EXC_COLUMN_NUMBER 1011
-#define IDS_EXC_COLUMN_TYPE 1012
-#define IDS_EXC_COLUMN_HANDLER 1013

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "afx/cstring.h"
+#include "cpubase/base_resource_ids.h"
 #include "cpubase/chip_description.h"
 #include "framework/file_version.h"
 #include "framework/gui/form_manager.h"
@@ -12,7 +13,7 @@
 
 class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
  public:
-  enum { kApiVersion = 110, kIconResourceId = 1000, kBitmapResourceId = 1001 };
+  enum { kApiVersion = 110 };
 
   CPelkVrlCpuBase();
   ~CPelkVrlCpuBase() override;

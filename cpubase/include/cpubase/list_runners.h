@@ -9,10 +9,6 @@
 #include "afx/cstring.h"
 #include "framework/host_records.h"
 
-// Resource strings of the result words.
-constexpr UINT kResultSucceededStringId = 1009;
-constexpr UINT kResultFailedStringId = 1010;
-
 // Runs every script entry (relative to the plug-in library's folder) in one
 // script engine; each writes the output folder's file named after the
 // script without its last extension. True when no entry failed.

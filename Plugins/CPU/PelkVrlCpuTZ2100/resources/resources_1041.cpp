@@ -14,12 +14,12 @@ const PelkStringResource kStrings[] = {
     {IDS_UART_CAPTION, "UART"},
     {IDS_INTC_CAPTION, "割込みコントローラ"},
     {IDS_TIMER_CAPTION, "周期タイマ"},
-    {IDS_START_ERROR, "Error: File %s\nMessage: %s"},
-    {IDS_RESULT_SUCCESS, "成功"},
-    {IDS_RESULT_FAILURE, "失敗"},
-    {IDS_EXC_COLUMN_NUMBER, "ハンドラ番号"},
-    {IDS_EXC_COLUMN_TYPE, "例外タイプ"},
-    {IDS_EXC_COLUMN_HANDLER, "起動番地"},
+    {kDescriptionErrorStringId, "Error: File %s\nMessage: %s"},
+    {kResultSucceededStringId, "成功"},
+    {kResultFailedStringId, "失敗"},
+    {kExceptionNumberColumnStringId, "ハンドラ番号"},
+    {kExceptionTypeColumnStringId, "例外タイプ"},
+    {kExceptionHandlerColumnStringId, "起動番地"},
     {IDS_CHECK_EMPTY_DEVICE_ID, "デバイスIDが空白です。"},
     {IDS_CHECK_UART_LEVELS, "受信バッファサイズ > XOFF送信レベル > XON送信レベル になっていません。"},
     {IDS_CHECK_INTERRUPT_LEVEL, "割込みレベルは%d - %dの範囲内でかつ%d刻みで設定してください。"},
@@ -37,8 +37,8 @@ constexpr auto kIconPixels = chip_images::MakeIcon(kIconLook);
 constexpr auto kStripPixels = chip_images::MakeStrip();
 
 const PelkImageResource kImages[] = {
-    {IDI_PLUGIN, PELK_RESOURCE_ICON, 16, 16, 32, kIconPixels.data()},
-    {IDB_PLUGIN, PELK_RESOURCE_BITMAP, chip_images::kStripWidth, 16, 24, kStripPixels.data()},
+    {kIconResourceId, PELK_RESOURCE_ICON, 16, 16, 32, kIconPixels.data()},
+    {kBitmapResourceId, PELK_RESOURCE_BITMAP, chip_images::kStripWidth, 16, 24, kStripPixels.data()},
 };
 
 const PelkResourceTable kTable{
