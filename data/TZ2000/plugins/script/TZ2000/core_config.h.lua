@@ -1,8 +1,10 @@
 -- Per-core header: the values of the core whose folder this file goes to.
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
 local output = QRINGetOutputFile()
-local out = assert(io.open(output, "w"))
+local out = generated_file.create(output)
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 local function cstring(s)
@@ -36,4 +38,4 @@ emit("#define TZ2000_IMASK_STEP %d", int("CFG_IMASK_INC", core))
 emit("#define TZ2000_SLEEP_AT_IDLE %d", int("CFG_LOWPOWER_SLEEP", core))
 emit("")
 emit("#endif /* TZ2000_CORE_CONFIG_H */")
-out:close()
+out.close()

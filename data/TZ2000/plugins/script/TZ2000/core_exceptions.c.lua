@@ -1,9 +1,11 @@
 -- Exception vector table of one core, with the handlers that the project
 -- names for it (asked of the host); unnamed exceptions go to the default.
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
 local output = QRINGetOutputFile()
-local out = assert(io.open(output, "w"))
+local out = generated_file.create(output)
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 
@@ -38,4 +40,4 @@ for i = 1, 4 do
   emit("    {%d, %s}%s /* %s */", i, h, i < 4 and "," or "", names[i])
 end
 emit("};")
-out:close()
+out.close()

@@ -2,9 +2,11 @@
 -- of a one-millisecond kernel tick. The timer counts the peripheral clock,
 -- which the project gives in full 64 bits; the query answers its low 32
 -- bits, so the clock is read back as an unsigned 32-bit value.
-local out = assert(io.open(QRINGetOutputFile(), "w"))
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
+local out = generated_file.create(QRINGetOutputFile())
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 local function unsigned(v)
@@ -57,4 +59,4 @@ emit("    t->load = tz2000_kernel_timer.reload;")
 emit("    t->control = TZ2000_PTIMER_ENABLE | TZ2000_PTIMER_AUTO_RELOAD | TZ2000_PTIMER_IRQ_ENABLE |")
 emit("                 TZ2000_PTIMER_PRESCALER(tz2000_kernel_timer.prescaler);")
 emit("}")
-out:close()
+out.close()

@@ -1,7 +1,9 @@
 -- CPU and core header of the TZ2000: identity, cores, interrupt priorities.
-local out = assert(io.open(QRINGetOutputFile(), "w"))
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
+local out = generated_file.create(QRINGetOutputFile())
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 local function cstring(s)
@@ -45,4 +47,4 @@ emit("#define TZ2000_TIMER_LEVEL %du", int("CFG_TIM_IPL"))
 emit("#define TZ2000_UART_COUNT %d", int("CFG_UART_COUNT"))
 emit("")
 emit("#endif /* TZ2000_CPU_H */")
-out:close()
+out.close()

@@ -1,8 +1,10 @@
 -- UART channel table: one entry per channel of the project, with the
 -- buffers of the used channels.
-local out = assert(io.open(QRINGetOutputFile(), "w"))
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
+local out = generated_file.create(QRINGetOutputFile())
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 local function cstring(s)
@@ -64,4 +66,4 @@ emit("            tz2000_uart_open_channel(c);")
 emit("        }")
 emit("    }")
 emit("}")
-out:close()
+out.close()

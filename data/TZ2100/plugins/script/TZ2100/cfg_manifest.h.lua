@@ -1,39 +1,14 @@
--- Manifest of the configuration sources found in the output folder and its
--- core folders when this list runs.
-local output = QRINGetOutputFile()
-local out = assert(io.open(output, "w"))
+-- Manifest of the configuration sources that the generation writes into the
+-- output folder and its core folders. The files follow the settings' source
+-- generation lists and the chip's lists: keep them in step.
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local cfg_manifest = dofile(here .. "/../cfg_manifest.lua")
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
-
-local here = output:match("^(.*)[/\\]") or "."
-local top = here:match("^(.*)[/\\]") or "."
-local extra = here:match("([^/\\]+)$")
-
-local files = {}
-local function collect(folder, prefix)
-  for name in lfs.dir(folder) do
-    local path = folder .. "/" .. name
-    local mode = lfs.attributes(path, "mode")
-    if mode == "file" and (name:match("%.c$") or name:match("%.h$")) then
-      files[#files + 1] = prefix .. name
-    elseif mode == "directory" and name ~= "." and name ~= ".." and name ~= extra and prefix == "" then
-      collect(path, name .. "/")
-    end
-  end
-end
-collect(top, "")
-table.sort(files)
-
-emit("/* TZ2100 configuration manifest. Generated; edit the project instead. */")
-emit("#ifndef TZ2100_CFG_MANIFEST_H")
-emit("#define TZ2100_CFG_MANIFEST_H")
-emit("")
-emit("#define TZ2100_CFG_FILE_COUNT %d", #files)
-emit("#define TZ2100_CFG_FILES \\")
-for i, f in ipairs(files) do
-  emit('    "%s"%s', f, i < #files and ", \\" or "")
-end
-if #files == 0 then emit('    ""') end
-emit("")
-emit("#endif /* TZ2100_CFG_MANIFEST_H */")
-out:close()
+cfg_manifest.write(QRINGetOutputFile(), "TZ2100", {
+  cores = { Core0 = "core0", Core1 = "core1" },
+  per_core = { "core_config.h", "tz2100_core_boot.c", "core_exceptions.c", "tz2100_core.h" },
+  always = { "intc_config.c", "tz2100_gic.h", "tz2100_cpu.h", "gpio_config.c", "tz2100_regs.h" },
+  timer = { "timer_config.c", "tz2100_timer.h" },
+  uart = { "uart_config.c", "tz2100_uart.h" },
+  targets = { EVB = { "tz2100_evb.h" } },
+})

@@ -1,9 +1,11 @@
 -- GPIO pin table: the pins used as GPIO with their register settings, the
 -- peripheral functions routed to pins, and the register masks per 32-pin
 -- group (two ports of 16 pins each).
-local out = assert(io.open(QRINGetOutputFile(), "w"))
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
+local out = generated_file.create(QRINGetOutputFile())
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function unsigned(v)
   if v < 0 then return v + 4294967296 end
@@ -104,4 +106,4 @@ for g = 0, groups - 1 do
        unsigned(k.ien), unsigned(k.pull), unsigned(k.irq), g < groups - 1 and "," or "", g)
 end
 emit("};")
-out:close()
+out.close()

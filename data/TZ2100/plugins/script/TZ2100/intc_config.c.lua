@@ -1,8 +1,10 @@
 -- Interrupt-controller set-up: priority mask and the levels of the kernel's
 -- interrupt sources (cyclic timer, used UART channels).
-local out = assert(io.open(QRINGetOutputFile(), "w"))
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
+local out = generated_file.create(QRINGetOutputFile())
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 local function identifier(s, fallback)
@@ -68,4 +70,4 @@ emit("    }")
 emit("    TZ2100_GICD->ctlr = 1u;")
 emit("    TZ2100_GICC->ctlr = 1u;")
 emit("}")
-out:close()
+out.close()

@@ -1,8 +1,10 @@
 -- Cyclic timer set-up: channel, interrupt level and the reload value of a
 -- one-millisecond kernel tick.
-local out = assert(io.open(QRINGetOutputFile(), "w"))
+local here = debug.getinfo(1, "S").source:match("^@?(.*)[/\\]") or "."
+local generated_file = dofile(here .. "/../generated_file.lua")
+local out = generated_file.create(QRINGetOutputFile())
 
-local function emit(fmt, ...) out:write(string.format(fmt, ...), "\n") end
+local emit = out.emit
 local function int(key, index) return QRINGetParamInteger(key, index or 0) end
 local function text(key, index) return QRINGetParamString(key, index or 0) or "" end
 local function unsigned(v)
@@ -56,4 +58,4 @@ emit("    t->load = tz2100_kernel_timer.reload;")
 emit("    t->control = TZ2100_TIMER_ENABLE | TZ2100_TIMER_PERIODIC | TZ2100_TIMER_IRQ_ENABLE |")
 emit("                 TZ2100_TIMER_PRESCALE(tz2100_kernel_timer.prescale_shift);")
 emit("}")
-out:close()
+out.close()
