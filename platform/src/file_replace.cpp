@@ -9,15 +9,22 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "temporary_names.h"
+
 namespace {
 
-const char kTemporaryMark[] = ".pelk-tmp-";
 // As many link levels as the system follows itself.
 const int kMaxLinkLevels = 40;
+// How long a writer waits while another one sweeps the folder.
+const std::chrono::seconds kFolderWait(10);
+// When the file system does not tell its limit.
+const size_t kDefaultNameMax = 255;
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -31,11 +38,6 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string WithoutLeadingDots(const std::string& name) {
-  const size_t first = name.find_first_not_of('.');
-  return first == std::string::npos ? std::string() : name.substr(first);
 }
 
 bool ReadLink(const std::string& path, std::string& link) {
@@ -100,24 +102,47 @@ bool CheckReplaceable(const std::string& path, bool& exists, struct stat& st, st
   return true;
 }
 
-// Removes the temporary files that killed writers of this file left behind.
-// A live writer holds its lock, so its file is left alone.
-void RemoveLeftovers(const std::string& folder, const std::string& name) {
-  const std::string stem = WithoutLeadingDots(name) + kTemporaryMark;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
+size_t NameMax(const std::string& folder) {
+  const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return max > 0 ? static_cast<size_t>(max) : kDefaultNameMax;
+}
+
+// Removes the temporary files that killed writers left in the folder; called
+// only while no live writer is there. The file being replaced stays whatever
+// its name, and so does a file whose own lock is held (by a writer that locks
+// only its file).
+void RemoveLeftovers(int folder, const std::string& target) {
+  const int listing = ::dup(folder);
+  if (listing < 0) return;
+  DIR* dir = ::fdopendir(listing);
+  if (!dir) {
+    ::close(listing);
+    return;
+  }
   while (const struct dirent* entry = ::readdir(dir)) {
-    const std::string entryName = entry->d_name;
-    if (entryName[0] != '.' || WithoutLeadingDots(entryName).compare(0, stem.size(), stem) != 0) continue;
-    const std::string path = folder + "/" + entryName;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const std::string name = entry->d_name;
+    if (name == target || !pelk::IsTemporaryName(name)) continue;
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-      ::unlink(path.c_str());
+      ::unlinkat(folder, name.c_str(), 0);
     ::close(fd);
   }
   ::closedir(dir);
+}
+
+enum class FolderLock { kHeld, kNone, kBusy };
+
+// A shared lock on the folder, waiting while a sweep holds it exclusively.
+FolderLock LockShared(int folder) {
+  const auto deadline = std::chrono::steady_clock::now() + kFolderWait;
+  for (;;) {
+    if (::flock(folder, LOCK_SH | LOCK_NB) == 0) return FolderLock::kHeld;
+    if (errno != EWOULDBLOCK && errno != EINTR) return FolderLock::kNone;
+    if (std::chrono::steady_clock::now() >= deadline) return FolderLock::kBusy;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 mode_t NewFileMode() {
@@ -126,21 +151,37 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+void SyncFolder(int folder) {
   // The new name is in place either way; a file system that cannot sync a
   // folder still has the file.
-  (void)::fsync(fd);
-  ::close(fd);
+  if (folder >= 0) (void)::fsync(folder);
 }
 
 }  // namespace
 
 PelkFileReplacement::PelkFileReplacement(std::string target, std::string suffix)
-    : m_target(std::move(target)), m_suffix(std::move(suffix)) {}
+    : m_target(std::move(target)), m_suffix(std::move(suffix)) {
+  if (m_suffix.size() > kPelkMaxTemporarySuffix) m_suffix.clear();
+}
 
 PelkFileReplacement::~PelkFileReplacement() { Discard(); }
+
+bool PelkFileReplacement::HoldFolder(const std::string& folder, const std::string& name, std::string& error) {
+  m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be read cannot be swept either.
+  if (m_folder < 0) return true;
+  if (::flock(m_folder, LOCK_EX | LOCK_NB) == 0) {
+    // Alone in the folder: whatever temporary file is there, its writer is gone.
+    RemoveLeftovers(m_folder, name);
+  } else if (errno != EWOULDBLOCK) {
+    return true;  // no locks on this file system: nobody sweeps here
+  }
+  if (LockShared(m_folder) != FolderLock::kBusy) return true;
+  error = "another writer holds the folder";
+  ::close(m_folder);
+  m_folder = -1;
+  return false;
+}
 
 bool PelkFileReplacement::Begin(std::string& error) {
   Discard();
@@ -155,17 +196,21 @@ bool PelkFileReplacement::Begin(std::string& error) {
   struct stat st;
   if (!CheckReplaceable(m_resolved, exists, st, error)) return false;
   const std::string folder = FolderOf(m_resolved);
-  RemoveLeftovers(folder, name);
+  // The folder is held from before the temporary file exists until after it
+  // is gone, so that no sweep ever takes it for a leftover.
+  if (!HoldFolder(folder, name, error)) return false;
 
-  std::string pattern = folder + "/." + name + kTemporaryMark + "XXXXXX" + m_suffix;
+  const std::string stem = pelk::TemporaryStem(name, NameMax(folder));
+  std::string pattern = folder + "/." + stem + pelk::kTemporaryMark + "XXXXXX" + m_suffix;
   const int fd = ::mkostemps(pattern.data(), static_cast<int>(m_suffix.size()), O_CLOEXEC);
   if (fd < 0) {
     error = Reason(errno);
+    Discard();
     return false;
   }
   m_fd = fd;
   m_temporary = pattern;
-  // Marks the file as in use, so that no other writer takes it for a leftover.
+  // Also for a writer that looks only at the file's own lock.
   (void)::flock(m_fd, LOCK_EX | LOCK_NB);
   return true;
 }
@@ -232,7 +277,7 @@ bool PelkFileReplacement::Commit(std::string& error) {
     return false;
   }
   m_committed = true;
-  SyncFolder(FolderOf(m_resolved));
+  SyncFolder(m_folder);
   Discard();
   return true;
 }
@@ -242,6 +287,17 @@ void PelkFileReplacement::Discard() {
   m_fd = -1;
   if (!m_committed && !m_temporary.empty()) ::unlink(m_temporary.c_str());
   m_temporary.clear();
+  // Last: the temporary file is gone before a sweep may run.
+  if (m_folder >= 0) ::close(m_folder);
+  m_folder = -1;
+}
+
+bool PelkResolveReplacedFile(const char* target, std::string& resolved, std::string& error) {
+  if (!target) {
+    error = Reason(EINVAL);
+    return false;
+  }
+  return FollowLinks(target, resolved, error);
 }
 
 bool PelkReplaceFileContent(const char* target, const std::string& content, std::string& error) {

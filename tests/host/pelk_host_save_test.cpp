@@ -38,38 +38,50 @@ struct Outcome {
   std::string err;
 };
 
-// pelk-host with the TZ2100 plug-in, in folder; its output goes to logs.
-Outcome RunHost(const std::string& folder, const std::string& logs, const HostRun& run) {
+// pelk-host with the TZ2100 plug-in started in folder; its output goes to
+// logs. Answers the child, or -1.
+pid_t StartHost(const std::string& folder, const std::string& logs, const HostRun& run) {
   std::vector<std::string> args{kTree + "/bin/pelk-host", "--plugin", kTree + "/plugins/PelkVrlCpuTZ2100.so"};
   args.insert(args.end(), run.verbs.begin(), run.verbs.end());
-  const std::string errFile = logs + "/stderr";
   const pid_t child = ::fork();
   if (child == 0) {
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
     const int out = ::open((logs + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open((logs + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, 1);
     ::dup2(err, 2);
     const struct rlimit limit = {run.sizeLimit, run.sizeLimit};
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    // No run takes this long; one that does is stopped, and fails.
+    ::alarm(120);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
+  return child;
+}
+
+Outcome WaitHost(pid_t child, const std::string& logs) {
   Outcome outcome;
   if (child < 0) return outcome;
-  if (run.killAfterMicroseconds >= 0) {
-    ::usleep(static_cast<useconds_t>(run.killAfterMicroseconds));
-    ::kill(child, SIGKILL);
-  }
   int status = 0;
   ::waitpid(child, &status, 0);
   outcome.exited = WIFEXITED(status);
   outcome.status = outcome.exited ? WEXITSTATUS(status) : -WTERMSIG(status);
-  outcome.err = ReadFile(errFile);
+  outcome.err = ReadFile(logs + "/stderr");
   return outcome;
+}
+
+// pelk-host run to its end (or killed after run.killAfterMicroseconds).
+Outcome RunHost(const std::string& folder, const std::string& logs, const HostRun& run) {
+  const pid_t child = StartHost(folder, logs, run);
+  if (child > 0 && run.killAfterMicroseconds >= 0) {
+    ::usleep(static_cast<useconds_t>(run.killAfterMicroseconds));
+    ::kill(child, SIGKILL);
+  }
+  return WaitHost(child, logs);
 }
 
 std::set<std::string> Entries(const std::string& dir) {
@@ -215,6 +227,73 @@ TEST_F(PelkHostSave, AKilledSaveLeavesTheOldProjectOrTheNewOneWhole) {
   // removes it.
   ASSERT_EQ(Host({"open", "p.pkx", "save", "q.pkx"}).status, 0);
   EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"p.pkx", "q.pkx"}));
+}
+
+TEST_F(PelkHostSave, SimultaneousSavesOfOneProjectBothSucceed) {
+  std::filesystem::create_directory(logs.File("first"));
+  std::filesystem::create_directory(logs.File("second"));
+  // The two saves write different projects: the same chip under another target name.
+  const std::vector<std::string> first = {"open", "p.pkx", "save"};
+  const std::vector<std::string> second = {"--target", "OTHER", "open", "p.pkx", "save"};
+  const int kRounds = 200;
+  for (const std::string extension : {".pkx", ".xml"}) {
+    const std::string project = "q" + extension;
+    // What each save writes when it runs alone.
+    auto verbs = [&](std::vector<std::string> v) {
+      v.push_back(project);
+      return v;
+    };
+    ASSERT_EQ(Host(verbs(second)).status, 0) << ReadFile(logs.File("logs/stderr"));
+    const std::string secondSave = ReadFile(dir.File(project));
+    ASSERT_EQ(Host(verbs(first)).status, 0) << ReadFile(logs.File("logs/stderr"));
+    const std::string firstSave = ReadFile(dir.File(project));
+    ASSERT_NE(firstSave, secondSave);
+    const std::set<std::string> entries = Entries(dir.path());
+
+    int failures = 0;
+    std::set<std::string> winners;
+    for (int round = 0; round < kRounds && failures < 5; ++round) {
+      HostRun a, b;
+      a.verbs = verbs(first);
+      b.verbs = verbs(second);
+      // Either may start first.
+      if (round % 2) std::swap(a, b);
+      const pid_t one = StartHost(dir.path(), logs.File("first"), a);
+      const pid_t other = StartHost(dir.path(), logs.File("second"), b);
+      const Outcome r1 = WaitHost(one, logs.File("first"));
+      const Outcome r2 = WaitHost(other, logs.File("second"));
+      const std::string result = ReadFile(dir.File(project));
+      const bool whole = result == firstSave || result == secondSave;
+      const bool clean = Entries(dir.path()) == entries;
+      if (r1.status != 0 || r2.status != 0 || !whole || !clean) ++failures;
+      EXPECT_EQ(r1.status, 0) << extension << " round " << round << ": " << r1.err;
+      EXPECT_EQ(r2.status, 0) << extension << " round " << round << ": " << r2.err;
+      EXPECT_TRUE(whole) << extension << " round " << round << ": not one whole save";
+      EXPECT_TRUE(clean) << extension << " round " << round << ": files left beside the project";
+      winners.insert(result);
+    }
+    EXPECT_EQ(failures, 0) << extension;
+    EXPECT_FALSE(winners.empty());
+  }
+}
+
+TEST_F(PelkHostSave, AProjectNameAsLongAsTheFileSystemTakesSaves) {
+  for (const std::string extension : {".pkx", ".xml"}) {
+    for (const size_t length : {250u, 255u}) {
+      const std::string name = std::string(length - extension.size(), 'n') + extension;
+      const Outcome created = Host({"open", "p.pkx", "save", name});
+      EXPECT_EQ(created.status, 0) << length << extension << ": " << created.err;
+      EXPECT_TRUE(IsWholeProject(dir.File(name))) << length << extension;
+      // And over the project it saved.
+      const Outcome saved = Host({"open", name, "save", name});
+      EXPECT_EQ(saved.status, 0) << length << extension << ": " << saved.err;
+      EXPECT_TRUE(IsWholeProject(dir.File(name))) << length << extension;
+      std::set<std::string> expected{"p.pkx", name};
+      if (extension == ".xml") expected.insert("PelkProject.xsl");
+      EXPECT_EQ(Entries(dir.path()), expected) << length << extension;
+      std::filesystem::remove(dir.File(name));
+    }
+  }
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../support/temp_dir.h"
 
@@ -212,15 +214,166 @@ TEST(FileReplace, LeftoversOfKilledWritersGoAndLiveOnesStay) {
   dir.Write("..p.pkx.pelk-tmp-bbbbbb.pkx.pelk-tmp-cccccc", "dead nested part");
   dir.Write(".q.pkx.pelk-tmp-dddddd", "another file's leftover");
   dir.Write(".p.pkx.keep", "not ours");
+  dir.Write(".p.pkx.pelk-tmp-short", "not ours either");
   const std::string live = dir.Write(".p.pkx.pelk-tmp-eeeeee", "live");
   const int holder = ::open(live.c_str(), O_RDONLY);
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   ASSERT_EQ(Replace(target, "new"), "");
   ::close(holder);
-  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"p.pkx", ".q.pkx.pelk-tmp-dddddd", ".p.pkx.keep",
+  // Alone in the folder, the writer knows every temporary file there for a
+  // leftover, whichever file it was made for.
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"p.pkx", ".p.pkx.keep", ".p.pkx.pelk-tmp-short",
                                                         ".p.pkx.pelk-tmp-eeeeee"}));
   EXPECT_EQ(ReadFile(target), "new");
+}
+
+namespace {
+
+// What pelk-host's save does: its own part into the replacement's temporary
+// file, the plug-in's whole file replacing that temporary file by its path,
+// then the commit. Answers the first failure, "" when the save went through.
+std::string SaveAsTheHostDoes(const std::string& target, const std::string& suffix,
+                              const std::string& content) {
+  PelkFileReplacement replacement(target, suffix);
+  std::string error;
+  if (!replacement.Begin(error) || !replacement.Write("host part", 9, error)) return "begin: " + error;
+  const std::string plugin = Replace(replacement.TemporaryPath(), content);
+  if (!plugin.empty()) return "plug-in: " + plugin;
+  return replacement.Commit(error) ? std::string() : "commit: " + error;
+}
+
+// Runs body in a child process with a time limit; true when it exited 0.
+template <typename Body>
+bool InChild(Body body, unsigned limitSeconds = 60) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::alarm(limitSeconds);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileReplace, ALiveWritersTemporaryFileIsNeverSwept) {
+  TempDir dir;
+  const std::string target = dir.Write("p.pkx", "old");
+  PelkFileReplacement first(target, ".pkx");
+  std::string error;
+  ASSERT_TRUE(first.Begin(error)) << error;
+  ASSERT_TRUE(first.Write("host part", 9, error)) << error;
+  // The plug-in puts its whole file in place of the temporary file: a new
+  // file under the same name.
+  ASSERT_EQ(Replace(first.TemporaryPath(), "first save"), "");
+  // A second save of the same project, in another process, sweeps leftovers
+  // meanwhile.
+  EXPECT_TRUE(InChild([&] { return SaveAsTheHostDoes(target, ".pkx", "second save").empty(); }));
+  EXPECT_EQ(ReadFile(target), "second save");
+  ASSERT_TRUE(first.Commit(error)) << error;
+  EXPECT_EQ(ReadFile(target), "first save");  // the last rename wins
+  EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"p.pkx"});
+}
+
+TEST(FileReplace, SimultaneousSavesOfOneFileAllSucceed) {
+  TempDir dir;
+  const std::string target = dir.Write("p.xml", "old");
+  const int kWriters = 3;
+  const int kRounds = 150;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(60);
+      int failed = 0;
+      for (int round = 0; round < kRounds; ++round)
+        if (!SaveAsTheHostDoes(target, ".xml", "save of writer " + std::to_string(w)).empty()) ++failed;
+      ::_exit(failed > 0 ? 1 : 0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed: " << status;
+  }
+  EXPECT_EQ(ReadFile(target).compare(0, 15, "save of writer "), 0) << ReadFile(target);
+  EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"p.xml"});
+}
+
+// Names as long as the file system takes, in one- and three-byte characters.
+std::vector<std::string> LongNames(const std::string& extension) {
+  std::vector<std::string> names;
+  for (const size_t length : {218u, 223u, 250u, 255u})
+    names.push_back(std::string(length - 4, 'n') + extension);
+  // Where a name is cut, a character is not.
+  std::string japanese = "n";
+  for (int k = 0; k < 83; ++k) japanese += "\xe5\x90\x8d";  // 名
+  names.push_back(japanese + "n" + extension);
+  return names;
+}
+
+}  // namespace
+
+TEST(FileReplace, AnyNameTheFileSystemTakesCanBeReplaced) {
+  for (const std::string extension : {".pkx", ".xml"}) {
+    for (const std::string& name : LongNames(extension)) {
+      TempDir dir;
+      const std::string target = dir.Write(name, "old");
+      EXPECT_EQ(SaveAsTheHostDoes(target, extension, "new"), "") << name.size();
+      EXPECT_EQ(ReadFile(target), "new") << name.size();
+      EXPECT_EQ(Entries(dir.path()), std::set<std::string>{name}) << name.size();
+      // The temporary name begins with as much of the name as fits, in whole
+      // characters.
+      PelkFileReplacement replacement(target, extension);
+      std::string error;
+      ASSERT_TRUE(replacement.Begin(error)) << error;
+      const std::string temporary = std::filesystem::path(replacement.TemporaryPath()).filename();
+      EXPECT_LE(temporary.size(), 255u);
+      const std::string kept = temporary.substr(1, temporary.rfind(".pelk-tmp-") - 1);
+      EXPECT_EQ(name.compare(0, kept.size(), kept), 0) << temporary;
+      // Room is left for the mark, the random characters and a 16-byte suffix.
+      EXPECT_GE(kept.size() + 3, std::min<size_t>(name.size(), 255 - 33)) << temporary;
+      if (kept.size() < name.size()) {
+        EXPECT_NE(name[kept.size()] & 0xC0, 0x80) << temporary;
+      }
+      // A new file of that name too.
+      EXPECT_EQ(Replace(dir.File("." + name.substr(1)), "hidden"), "") << name.size();
+      EXPECT_EQ(ReadFile(dir.File("." + name.substr(1))), "hidden") << name.size();
+    }
+  }
+}
+
+TEST(FileReplace, LeftoversOfAKilledSaveGoWhateverTheName) {
+  std::vector<std::string> names = LongNames(".xml");
+  names.push_back("p.xml");
+  names.push_back(".hidden.xml");
+  for (const std::string& name : names) {
+    TempDir dir;
+    const std::string target = dir.Write(name, "old");
+    // Killed with every temporary file of an ".xml" save in place: the
+    // host's, the plug-in's and the style sheet copy's.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PelkFileReplacement host(target, ".xml");
+      std::string error;
+      if (!host.Begin(error) || !host.Write("host part", 9, error)) ::_exit(1);
+      PelkFileReplacement plugin(host.TemporaryPath());
+      if (!plugin.Begin(error) || !plugin.Write("plug-in part", 12, error)) ::_exit(1);
+      PelkFileReplacement sheet(dir.File("PelkProject.xsl"));
+      if (!sheet.Begin(error) || !sheet.Write("sheet", 5, error)) ::_exit(1);
+      ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << name.size() << ": " << status;
+    ASSERT_EQ(Entries(dir.path()).size(), 4u) << name.size();
+    ASSERT_EQ(Replace(target, "new"), "") << name.size();
+    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{name}) << name.size();
+    EXPECT_EQ(ReadFile(target), "new") << name.size();
+  }
 }
 
 TEST(FileReplace, AHardLinkKeepsTheOldContents) {

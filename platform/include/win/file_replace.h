@@ -19,10 +19,20 @@
 // - Hard links: the rename gives the written name a new file. Every other name
 //   of the old file keeps the old contents, and the link between them ends.
 // - The temporary file is named "." + the file's name + ".pelk-tmp-" + six
-//   random characters (+ a suffix the caller may choose) and is removed on
-//   every failure. A process killed while writing leaves it behind; its writer
-//   holds a lock on it while writing, and the next replacement of the same
-//   file removes every such leftover whose lock is free.
+//   random characters (+ a suffix the caller may choose), and is removed on
+//   every failure. A name too long for that is cut (never inside a UTF-8
+//   character), so that the temporary name stays within the file system's
+//   limit whatever the file's name.
+// - A process killed while writing leaves its temporary files behind. Every
+//   writer holds a shared lock on the folder from before its temporary file
+//   exists until it is renamed or removed, so a writer that gets the folder's
+//   lock exclusively is alone there: every temporary file in the folder is a
+//   leftover, and it removes them (all but one whose own lock is held). So a
+//   live writer's temporary file is never swept, and two saves of one file
+//   at the same time both succeed, the last rename winning. A writer waits
+//   up to 10 seconds while another sweeps, then fails with "another writer
+//   holds the folder". Where the file system has no locks on folders,
+//   nothing is swept.
 #pragma once
 
 #include <cstddef>
@@ -30,21 +40,26 @@
 
 #include "win/windef.h"
 
+// The longest suffix a temporary name keeps; a longer one is left out.
+constexpr size_t kPelkMaxTemporarySuffix = 16;
+
 // One replacement of one file: Begin, Write (or let another writer fill the
 // temporary file by its path), Commit. Destroyed before Commit, it removes the
 // temporary file and leaves the target untouched.
 class PELK_PLATFORM_API PelkFileReplacement {
  public:
   // suffix is appended to the temporary file's name, so that it can keep the
-  // target's extension (for writers that look at it).
+  // target's extension (for writers that look at it); at most
+  // kPelkMaxTemporarySuffix bytes.
   explicit PelkFileReplacement(std::string target, std::string suffix = std::string());
   ~PelkFileReplacement();
   PelkFileReplacement(const PelkFileReplacement&) = delete;
   PelkFileReplacement& operator=(const PelkFileReplacement&) = delete;
 
-  // Resolves the target, refuses what may not be replaced, removes leftovers
-  // of killed writers and creates the temporary file. On failure error holds
-  // the reason (a short text, without the file name).
+  // Resolves the target, refuses what may not be replaced, takes the folder's
+  // lock (removing leftovers of killed writers when alone) and creates the
+  // temporary file. On failure error holds the reason (a short text, without
+  // the file name).
   bool Begin(std::string& error);
   // Appends bytes to the temporary file.
   bool Write(const void* data, size_t size, std::string& error);
@@ -59,6 +74,7 @@ class PELK_PLATFORM_API PelkFileReplacement {
   const std::string& ResolvedTarget() const { return m_resolved; }
 
  private:
+  bool HoldFolder(const std::string& folder, const std::string& name, std::string& error);
   void Discard();
 
   std::string m_target;
@@ -66,8 +82,13 @@ class PELK_PLATFORM_API PelkFileReplacement {
   std::string m_resolved;
   std::string m_temporary;
   int m_fd = -1;
+  int m_folder = -1;  // the temporary file's folder, locked while it exists
   bool m_committed = false;
 };
+
+// The file a replacement of target writes: target with its links followed as
+// Begin follows them (a dangling link gives the file it names).
+PELK_PLATFORM_API bool PelkResolveReplacedFile(const char* target, std::string& resolved, std::string& error);
 
 // Replaces target with content in one step; on failure error holds the reason.
 PELK_PLATFORM_API bool PelkReplaceFileContent(const char* target, const std::string& content,
