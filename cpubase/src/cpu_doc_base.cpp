@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 #include "cpubase/cortex_ar_configs.h"
 #include "cpubase/cortex_ar_settings.h"
 #include "framework/file_copy.h"
 #include "framework/path_utils.h"
 #include "framework/plugin_entry.h"
 #include "framework/plugin_file.h"
+#include "win/file_replace.h"
 #include "win/windows.h"
 
 namespace {
@@ -100,8 +103,12 @@ bool CPelkVrlCpuDocBase::SaveXml(const char* projectPath) {
     return StyleSheetNotCopied("the plug-in description file names no style sheet");
   // Saved in the style sheet's own folder: the installed sheets are left as
   // they are (a foreign language's copy would overwrite the own one), and the
-  // sheet is already in place.
-  if (SameFolder(GetParentDirectory(source), GetParentDirectory(target))) return true;
+  // sheet is already in place. The copy follows a link at the target, so the
+  // folder it would write into is the one compared.
+  std::string written, reason;
+  if (PelkResolveReplacedFile(target, written, reason) &&
+      SameFolder(GetParentDirectory(source), GetParentDirectory(written.c_str())))
+    return true;
   CString error;
   if (!CopyFileContents(source, target, error)) return StyleSheetNotCopied(error);
   if (!CopyFileTimes(target, source)) return StyleSheetNotCopied("cannot give \"" + target + "\" its times");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <filesystem>
@@ -155,6 +156,44 @@ TEST_F(CortexARDocumentTest, SavingIntoTheStyleSheetFolderNeverOverwritesItsShee
     EXPECT_EQ(ReadFile(own), "<ja/>") << c.project << " " << c.language;
     EXPECT_EQ(ReadFile(english), "<en/>") << c.project << " " << c.language;
   }
+}
+
+TEST_F(CortexARDocumentTest, ALinkBesideTheProjectIntoTheStyleSheetFolderNeverOverwritesItsSheets) {
+  const std::string own = dir.File("cfg/style.xsl");
+  const std::string english = dir.File("cfg/style.1033.xsl");
+  ASSERT_EQ(::symlink("cfg", dir.File("cfg-link").c_str()), 0);
+  ASSERT_EQ(::symlink("cfg/style.xsl", dir.File("chain.xsl").c_str()), 0);
+  const std::string cases[] = {"../cfg/style.xsl", dir.File("cfg/style.xsl"), "../chain.xsl",
+                               "../cfg-link/style.xsl", "../cfg/missing.xsl"};
+  for (const std::string& link : cases) {
+    for (const uint16_t language : {uint16_t(1041), uint16_t(1033)}) {
+      dir.Write("cfg/style.xsl", "<ja/>");
+      dir.Write("cfg/style.1033.xsl", "<en/>");
+      std::filesystem::remove(dir.File("cfg/missing.xsl"));
+      FinishPlugin();
+      Open(language, "$(PELK_CFG)/style.xsl");
+      const std::string path = WriteProject("out/a.xml", "");
+      const std::string beside = dir.File("out/style.xsl");
+      std::filesystem::remove(beside);
+      ASSERT_EQ(::symlink(link.c_str(), beside.c_str()), 0);
+      EXPECT_TRUE(Document()->SaveProject(path.c_str())) << link << " " << language;
+      EXPECT_EQ(ReadFile(own), "<ja/>") << link << " " << language;
+      EXPECT_EQ(ReadFile(english), "<en/>") << link << " " << language;
+      EXPECT_FALSE(std::filesystem::exists(dir.File("cfg/missing.xsl"))) << link << " " << language;
+      EXPECT_TRUE(std::filesystem::is_symlink(beside)) << link << " " << language;
+    }
+  }
+  // A link to a sheet elsewhere is followed, as every replacement follows one.
+  const std::string elsewhere = dir.Write("other/sheet.xsl", "<old/>");
+  FinishPlugin();
+  Open(1033, "$(PELK_CFG)/style.xsl");
+  const std::string path = WriteProject("out/a.xml", "");
+  std::filesystem::remove(dir.File("out/style.xsl"));
+  ASSERT_EQ(::symlink("../other/sheet.xsl", dir.File("out/style.xsl").c_str()), 0);
+  EXPECT_TRUE(Document()->SaveProject(path.c_str()));
+  EXPECT_EQ(ReadFile(elsewhere), "<en/>");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("out/style.xsl")));
+  EXPECT_EQ(ReadFile(own), "<ja/>");
 }
 
 TEST_F(CortexARDocumentTest, SavingBesideTheStyleSheetKeepsIt) {
