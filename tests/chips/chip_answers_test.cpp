@@ -1,17 +1,16 @@
 // Answers, checks and generation that both chip libraries give alike, on a
-// project whose UART records are not the settings' channels. Compiled into
-// each chip's test suite (chip_pages_fixture.h names the chip).
+// project whose UART records are not the settings' channels. Run for each chip (chips_under_test.h).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "chip_pages_fixture.h"
+#include "chips_under_test.h"
 
 namespace {
 
-const std::string kChip = kChipUnderTest;
-
-using ChipAnswers = ChipPagesTest;
+template <typename Chip>
+class ChipAnswers : public ChipPagesTestOf<Chip> {};
+TYPED_TEST_SUITE(ChipAnswers, ChipsUnderTest, ChipNames);
 
 std::string ProjectWithUarts(const std::string& uarts) {
   return "<?xml version='1.0' encoding='utf-8'?><PelkProject><Kernel/><CPU fileversion='300'><chip/>"
@@ -19,7 +18,7 @@ std::string ProjectWithUarts(const std::string& uarts) {
          uarts + "</CPU></PelkProject>";
 }
 
-TEST_F(ChipAnswers, CoreKeysForAnIndexNamingNoCoreAnswerZeroAndTheEmptyText) {
+TYPED_TEST(ChipAnswers, CoreKeysForAnIndexNamingNoCoreAnswerZeroAndTheEmptyText) {
   const struct {
     const char* chipContent;
     const char* configurations;
@@ -32,45 +31,47 @@ TEST_F(ChipAnswers, CoreKeysForAnIndexNamingNoCoreAnswerZeroAndTheEmptyText) {
       {"<peripheral uart='1'/>", "", 0},  // no MPCore at all
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(LoadSettingsText(
-        SettingsXml("<chip name='" + kChip + "'>" + c.chipContent + "</chip>", c.configurations)));
-    host.ClearMessages();
-    EXPECT_EQ(QueryInt("CFG_CPU_COREID", c.index), 0) << c.index;
-    EXPECT_EQ(lastAnswer, 1) << c.index;
-    EXPECT_EQ(QueryText("CFG_CPU_CORE", c.index), "") << c.index;
-    EXPECT_EQ(lastAnswer, 1) << c.index;
-    // Answered here: the host is not asked.
-    EXPECT_TRUE(host.Messages().empty()) << c.index;
+    ASSERT_TRUE(this->LoadSettingsText(
+        SettingsXml("<chip name='" + std::string(TypeParam::kName) + "'>" + c.chipContent + "</chip>",
+                    c.configurations)));
+    this->host.ClearMessages();
+    EXPECT_EQ(this->QueryInt("CFG_CPU_COREID", c.index), 0) << c.index;
+    EXPECT_EQ(this->lastAnswer, 1) << c.index;
+    EXPECT_EQ(this->QueryText("CFG_CPU_CORE", c.index), "") << c.index;
+    EXPECT_EQ(this->lastAnswer, 1) << c.index;
+    // Answered here: the this->host is not asked.
+    EXPECT_TRUE(this->host.Messages().empty()) << c.index;
   }
   // The core that exists still answers its own values.
-  EXPECT_TRUE(LoadSettingsText(SettingsXml("<chip name='" + kChip + "'/>", cases[0].configurations)));
-  EXPECT_EQ(QueryInt("CFG_CPU_COREID", 0), 5);
-  EXPECT_EQ(QueryText("CFG_CPU_CORE", 0), "Alpha");
+  EXPECT_TRUE(this->LoadSettingsText(
+      SettingsXml("<chip name='" + std::string(TypeParam::kName) + "'/>", cases[0].configurations)));
+  EXPECT_EQ(this->QueryInt("CFG_CPU_COREID", 0), 5);
+  EXPECT_EQ(this->QueryText("CFG_CPU_CORE", 0), "Alpha");
 }
 
-TEST_F(ChipAnswers, UartRegisterComesFromTheSettingsChannelWhateverTheRecords) {
-  ASSERT_TRUE(LoadSampleSettings());
-  ASSERT_TRUE(Document().LoadProject(
-      folder.Write("one.pkx", ProjectWithUarts("<UART name='UART0' enable='true'/>")).c_str()));
-  ASSERT_EQ(Configs().uarts.size(), 1u);
+TYPED_TEST(ChipAnswers, UartRegisterComesFromTheSettingsChannelWhateverTheRecords) {
+  ASSERT_TRUE(this->LoadSampleSettings());
+  ASSERT_TRUE(this->Document().LoadProject(
+      this->folder.Write("one.pkx", ProjectWithUarts("<UART name='UART0' enable='true'/>")).c_str()));
+  ASSERT_EQ(this->Configs().uarts.size(), 1u);
   const struct {
     int index;
     const char* reg;
   } cases[] = {{0, "0xE0001000"}, {1, "0xE0002000"}, {3, "0xE0004000"}};
   for (const auto& c : cases) {
-    host.ClearMessages();
-    EXPECT_EQ(QueryText("CFG_UART_REG", c.index), c.reg) << c.index;
-    EXPECT_EQ(lastAnswer, 1) << c.index;
-    EXPECT_TRUE(host.Messages().empty()) << c.index;
+    this->host.ClearMessages();
+    EXPECT_EQ(this->QueryText("CFG_UART_REG", c.index), c.reg) << c.index;
+    EXPECT_EQ(this->lastAnswer, 1) << c.index;
+    EXPECT_TRUE(this->host.Messages().empty()) << c.index;
   }
-  // A record key of a channel without a record is the host's.
-  host.ClearMessages();
-  QueryInt("CFG_UART_IPL", 1);
-  EXPECT_EQ(host.Messages().size(), 1u);
+  // A record key of a channel without a record is the this->host's.
+  this->host.ClearMessages();
+  this->QueryInt("CFG_UART_IPL", 1);
+  EXPECT_EQ(this->host.Messages().size(), 1u);
 }
 
-TEST_F(ChipAnswers, KeysThatNearlyMatchGoToTheHost) {
-  ASSERT_TRUE(LoadSampleSettings());
+TYPED_TEST(ChipAnswers, KeysThatNearlyMatchGoToTheHost) {
+  ASSERT_TRUE(this->LoadSampleSettings());
   // Prefixes of keys, keys with a letter more, less or changed (some sharing
   // the characters a lookup may look at first), and other letter cases.
   const char* const keys[] = {"",
@@ -108,10 +109,10 @@ TEST_F(ChipAnswers, KeysThatNearlyMatchGoToTheHost) {
                               "CFG_INTNOMI",
                               "CFG_LOWPOWER_SLEEPX"};
   for (const char* key : keys) {
-    host.ClearMessages();
-    EXPECT_EQ(QueryInt(key, 0), -12345) << '"' << key << '"';
-    EXPECT_EQ(lastAnswer, 0) << '"' << key << '"';
-    EXPECT_EQ(host.Messages().size(), 1u) << '"' << key << '"';
+    this->host.ClearMessages();
+    EXPECT_EQ(this->QueryInt(key, 0), -12345) << '"' << key << '"';
+    EXPECT_EQ(this->lastAnswer, 0) << '"' << key << '"';
+    EXPECT_EQ(this->host.Messages().size(), 1u) << '"' << key << '"';
   }
 }
 
@@ -122,38 +123,39 @@ int UartDriverRuns(const std::vector<std::string>& texts) {
   return runs;
 }
 
-TEST_F(ChipAnswers, ATwoUartProjectIsWhatTheChecksAndTheGenerationSee) {
-  ASSERT_TRUE(LoadSettingsText(SettingsXml(
-      "<chip name='" + kChip + "'><peripheral uart='4'/></chip>",
+TYPED_TEST(ChipAnswers, ATwoUartProjectIsWhatTheChecksAndTheGenerationSee) {
+  ASSERT_TRUE(this->LoadSettingsText(SettingsXml(
+      "<chip name='" + std::string(TypeParam::kName) + "'><peripheral uart='4'/></chip>",
       "<Category "
       "name='UART'><Driver><ScriptFiles><file>uart.c.lua</file></ScriptFiles></Driver></Category>")));
-  ASSERT_EQ(Configs().uarts.size(), 4u);
+  ASSERT_EQ(this->Configs().uarts.size(), 4u);
   // A used, faulty record of the settings' defaults: the project replaces it.
-  Configs().uarts[3].enable = true;
-  Configs().uarts[3].id = "";
-  const std::string out = folder.path() + "/out";
+  this->Configs().uarts[3].enable = true;
+  this->Configs().uarts[3].id = "";
+  const std::string out = this->folder.path() + "/out";
 
-  ASSERT_TRUE(Document().LoadProject(
-      folder.Write("unused.pkx", ProjectWithUarts("<UART name='UART0'/><UART name='UART1'/>")).c_str()));
-  ASSERT_EQ(Configs().uarts.size(), 2u);
-  ClearCollected();
-  EXPECT_TRUE(Document().Check(&Collect));
-  EXPECT_TRUE(Texts().empty());
-  ClearCollected();
-  Document().Generate(out.c_str(), &Collect);
-  EXPECT_EQ(UartDriverRuns(Texts()), 0);
+  ASSERT_TRUE(this->Document().LoadProject(
+      this->folder.Write("unused.pkx", ProjectWithUarts("<UART name='UART0'/><UART name='UART1'/>"))
+          .c_str()));
+  ASSERT_EQ(this->Configs().uarts.size(), 2u);
+  this->ClearCollected();
+  EXPECT_TRUE(this->Document().Check(&TestFixture::Collect));
+  EXPECT_TRUE(this->Texts().empty());
+  this->ClearCollected();
+  this->Document().Generate(out.c_str(), &TestFixture::Collect);
+  EXPECT_EQ(UartDriverRuns(this->Texts()), 0);
 
-  ASSERT_TRUE(Document().LoadProject(
-      folder
+  ASSERT_TRUE(this->Document().LoadProject(
+      this->folder
           .Write("used.pkx", ProjectWithUarts("<UART name='UART0'/><UART name='UART1' enable='true'>"
                                               "<CFG_UARTID></CFG_UARTID></UART>"))
           .c_str()));
-  ClearCollected();
-  EXPECT_FALSE(Document().Check(&Collect));
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"UART1 : デバイスIDが空白です。"}));
-  ClearCollected();
-  Document().Generate(out.c_str(), &Collect);
-  EXPECT_EQ(UartDriverRuns(Texts()), 1);
+  this->ClearCollected();
+  EXPECT_FALSE(this->Document().Check(&TestFixture::Collect));
+  EXPECT_EQ(this->Texts(), (std::vector<std::string>{"UART1 : デバイスIDが空白です。"}));
+  this->ClearCollected();
+  this->Document().Generate(out.c_str(), &TestFixture::Collect);
+  EXPECT_EQ(UartDriverRuns(this->Texts()), 1);
 }
 
 }  // namespace

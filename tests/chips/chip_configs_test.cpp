@@ -2,23 +2,25 @@
 // however often it runs.
 #include <gtest/gtest.h>
 
-#include "chip_pages_fixture.h"
+#include "chips_under_test.h"
 
 namespace {
 
-using ChipConfigs = ChipPagesTest;
+template <typename Chip>
+class ChipConfigs : public ChipPagesTestOf<Chip> {};
+TYPED_TEST_SUITE(ChipConfigs, ChipsUnderTest, ChipNames);
 
-TEST_F(ChipConfigs, InitTwiceGivesOneRecordPerChannelOfTheSettings) {
-  ASSERT_TRUE(LoadSampleSettings());
-  const size_t channels = static_cast<size_t>(Settings().GetPeripheralCount("uart"));
+TYPED_TEST(ChipConfigs, InitTwiceGivesOneRecordPerChannelOfTheSettings) {
+  ASSERT_TRUE(this->LoadSampleSettings());
+  const size_t channels = static_cast<size_t>(this->Settings().GetPeripheralCount("uart"));
   ASSERT_GT(channels, 0u);
-  ASSERT_EQ(Configs().uarts.size(), channels);
-  Configs().uarts[0].txBuffer = 4321;
+  ASSERT_EQ(this->Configs().uarts.size(), channels);
+  this->Configs().uarts[0].txBuffer = 4321;
   // No reset in between: Init alone must start from empty records.
-  Configs().Init(&Settings());
-  Configs().Init(&Settings());
-  ASSERT_EQ(Configs().uarts.size(), channels);
-  EXPECT_EQ(Configs().uarts[0].txBuffer, Settings().GetUartDefaults(0).txBuffer);
+  this->Configs().Init(&this->Settings());
+  this->Configs().Init(&this->Settings());
+  ASSERT_EQ(this->Configs().uarts.size(), channels);
+  EXPECT_EQ(this->Configs().uarts[0].txBuffer, this->Settings().GetUartDefaults(0).txBuffer);
 }
 
 }  // namespace

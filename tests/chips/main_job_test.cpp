@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chip_pages_fixture.h"
+#include "chips_under_test.h"
 #include "main_job_fixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ using pelktest::Exists;
 template <typename Chip>
 class ChipMainJob : public pelktest::ChipMainJobTest<Chip> {};
 
-TYPED_TEST_SUITE(ChipMainJob, ChipsUnderTest);
+TYPED_TEST_SUITE(ChipMainJob, ChipsUnderTest, ChipNames);
 
 TYPED_TEST(ChipMainJob, NewSaveCheckGenerateAndCompile) {
   auto& host = this->host;

@@ -1,19 +1,18 @@
 // The peripheral presence query: "ether" (in any case) is present only when
-// the chip entry counts it above 0, and the query writes no value. Compiled
-// into each chip's test suite (chip_pages_fixture.h names the chip).
+// the chip entry counts it above 0, and the query writes no value. Run for each chip (chips_under_test.h).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "chip_pages_fixture.h"
+#include "chips_under_test.h"
 
 namespace {
 
-const std::string kChip = kChipUnderTest;
+template <typename Chip>
+class PresenceQuery : public ChipPagesTestOf<Chip> {};
+TYPED_TEST_SUITE(PresenceQuery, ChipsUnderTest, ChipNames);
 
-using PresenceQuery = ChipPagesTest;
-
-TEST_F(PresenceQuery, EtherIsPresentOnlyWithACountAboveZero) {
+TYPED_TEST(PresenceQuery, EtherIsPresentOnlyWithACountAboveZero) {
   const struct {
     const char* chip;  // the chip element's content
     const char* name;
@@ -29,10 +28,11 @@ TEST_F(PresenceQuery, EtherIsPresentOnlyWithACountAboveZero) {
       {"<peripheral uart='2' ether='1'/>", "uart", 0},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(LoadSettingsText(SettingsXml("<chip name='" + kChip + "'>" + c.chip + "</chip>", "")));
+    ASSERT_TRUE(this->LoadSettingsText(
+        SettingsXml("<chip name='" + std::string(TypeParam::kName) + "'>" + c.chip + "</chip>", "")));
     int32_t value = -7;
     QRINpPeriphQuery query{"CFG_PERIPH", 0, 0, QRINP_PERIPH_PRESENT, &value, nullptr, c.name};
-    EXPECT_EQ(Document().QueryPeripheral(&query), c.present) << c.chip << " " << c.name;
+    EXPECT_EQ(this->Document().QueryPeripheral(&query), c.present) << c.chip << " " << c.name;
     EXPECT_EQ(value, -7) << c.chip << " " << c.name;
   }
 }

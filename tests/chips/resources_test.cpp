@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chip_pages_fixture.h"
-#include "resource_ids.h"
+#include "chips_under_test.h"
+#include "cpubase/base_resource_ids.h"
 #include "resources_fixture.h"
 
 namespace {
@@ -46,7 +46,7 @@ class ChipResources : public pelktest::ChipResourcesTest<Chip> {
   }
 };
 
-TYPED_TEST_SUITE(ChipResources, ChipsUnderTest);
+TYPED_TEST_SUITE(ChipResources, ChipsUnderTest, ChipNames);
 
 TYPED_TEST(ChipResources, JapaneseStringsOfTheLibrary) {
   for (const StringFact& string : kEveryChipsStrings) EXPECT_EQ(String(this->plugin, string.id), string.text);

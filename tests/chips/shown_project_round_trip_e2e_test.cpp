@@ -1,8 +1,7 @@
 // A project opened in pelk-host, every page shown and applied with nothing
 // edited, and saved: the CPU element comes back exactly as it was opened, for
 // the sample project and for one with edge values, and (for the chip with
-// GPIO ports) with its GPIO settings file present or missing. Compiled into
-// each chip's test suite (chip_pages_fixture.h names the chip).
+// GPIO ports) with its GPIO settings file present or missing. Run for each chip (chips_under_test.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,22 +10,20 @@
 #include <vector>
 
 #include "../support/temp_dir.h"
-#include "chip_pages_fixture.h"
+#include "chips_under_test.h"
 #include "host/cli.h"
 
 namespace {
 
 const std::string kTree = PELK_TREE_DIR;
-const std::string kChip = kChipUnderTest;
-const bool kHasGpio = ChipUnderTest::kGpioSettings != nullptr;
 
 struct CliResult {
   int status;
   std::string out;
 };
 
-CliResult PelkHost(const std::string& config, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--plugin", kTree + "/plugins/PelkVrlCpu" + kChip + ".so", "--config", config});
+CliResult PelkHost(const std::string& chip, const std::string& config, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--plugin", kTree + "/plugins/PelkVrlCpu" + chip + ".so", "--config", config});
   std::ostringstream out, err;
   const int status = pelkhost::RunCommandLine(args, out, err);
   return CliResult{status, out.str() + err.str()};
@@ -56,7 +53,7 @@ bool Replace(std::string& text, const std::vector<std::pair<std::string, std::st
 // controller, timer and a channel not used, the largest clocks, a negative
 // level, a long handler name, the last channel, non-default list choices and
 // GPIO pins with every register set.
-std::string WithEdgeValues(std::string project) {
+std::string WithEdgeValues(const std::string& chip, std::string project) {
   const std::string longName(300, 'h');
   std::vector<std::pair<std::string, std::string>> edits = {
       {"<CFG_LOWPOWER_SLEEP>true<", "<CFG_LOWPOWER_SLEEP>false<"},
@@ -74,7 +71,7 @@ std::string WithEdgeValues(std::string project) {
       {"<CFG_UART_RTRG>14<", "<CFG_UART_RTRG>1<"},
       {"<CFG_UART_TTRG>2<", "<CFG_UART_TTRG>0<"},
   };
-  if (kChip == "TZ2100") {
+  if (chip == "TZ2100") {
     edits.insert(
         edits.end(),
         {{"<CFG_TIM_CH>0<", "<CFG_TIM_CH>3<"},
@@ -91,11 +88,14 @@ std::string WithEdgeValues(std::string project) {
   return project;
 }
 
-class ShownProjectRoundTrip : public ::testing::TestWithParam<std::string> {
+// Each case runs for each chip (ChipFilesUnderTest), by its library file.
+class ShownProjectRoundTrip : public ::testing::TestWithParam<ChipFiles> {
  protected:
   void SetUp() override {
+    chip = GetParam().name;
+    hasGpio = GetParam().gpioSettings != nullptr;
     config = kTree + "/cfg";
-    ASSERT_EQ(PelkHost(config, {"new", "save", folder.File("sample.pkx")}).status, 0);
+    ASSERT_EQ(PelkHost(chip, config, {"new", "save", folder.File("sample.pkx")}).status, 0);
     sample = pelktest::ReadFile(folder.File("sample.pkx"));
     ASSERT_FALSE(CpuElement(sample).empty());
   }
@@ -104,8 +104,8 @@ class ShownProjectRoundTrip : public ::testing::TestWithParam<std::string> {
   void WithoutGpioSettings() {
     const std::string copy = folder.File("cfg");
     std::filesystem::copy(kTree + "/cfg", copy, std::filesystem::copy_options::recursive);
-    const std::string gpio = kHasGpio ? ChipUnderTest::kGpioSettings : "";
-    ASSERT_TRUE(std::filesystem::remove(copy + "/Vorel/Cpu/" + kChip + "/" + gpio));
+    const std::string gpio = hasGpio ? GetParam().gpioSettings : "";
+    ASSERT_TRUE(std::filesystem::remove(copy + "/Vorel/Cpu/" + chip + "/" + gpio));
     config = copy;
   }
 
@@ -113,15 +113,15 @@ class ShownProjectRoundTrip : public ::testing::TestWithParam<std::string> {
   // saved CPU element.
   std::string ShowEveryPageAndSave(const std::string& project) {
     const std::string opened = folder.Write("opened.pkx", project);
-    const CliResult list = PelkHost(config, {"new", "pages"});
+    const CliResult list = PelkHost(chip, config, {"new", "pages"});
     const size_t at = list.out.find("pages: ");
     EXPECT_NE(at, std::string::npos) << list.out;
     const int count = at == std::string::npos ? 0 : std::stoi(list.out.substr(at + 7));
-    EXPECT_EQ(count, kHasGpio ? 9 : 8);
+    EXPECT_EQ(count, hasGpio ? 9 : 8);
     std::vector<std::string> args{"open", opened};
     for (int i = 0; i < count; ++i) args.insert(args.end(), {"show", std::to_string(i), "apply"});
     args.insert(args.end(), {"save", folder.File("saved.pkx")});
-    const CliResult run = PelkHost(config, args);
+    const CliResult run = PelkHost(chip, config, args);
     EXPECT_EQ(run.status, 0) << run.out;
     for (int i = 0; i < count; ++i)
       EXPECT_NE(run.out.find("show " + std::to_string(i) + ": 1\n"), std::string::npos) << run.out;
@@ -129,6 +129,8 @@ class ShownProjectRoundTrip : public ::testing::TestWithParam<std::string> {
   }
 
   pelktest::TempDir folder;
+  std::string chip;
+  bool hasGpio = false;
   std::string config;
   std::string sample;
 };
@@ -138,30 +140,32 @@ TEST_P(ShownProjectRoundTrip, TheSampleComesBackAsItWasOpened) {
 }
 
 TEST_P(ShownProjectRoundTrip, AProjectWithEdgeValuesComesBackAsItWasOpened) {
-  const std::string edged = WithEdgeValues(sample);
+  const std::string edged = WithEdgeValues(chip, sample);
   ASSERT_NE(CpuElement(edged), CpuElement(sample));
   EXPECT_EQ(ShowEveryPageAndSave(edged), CpuElement(edged));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chip, ShownProjectRoundTrip, ::testing::Values(kChip),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Chip, ShownProjectRoundTrip, ::testing::ValuesIn(ChipFilesUnderTest()),
+                         [](const ::testing::TestParamInfo<ChipFiles>& info) { return info.param.name; });
 
 // The cases of the chips with GPIO ports.
 class ShownGpioProjectRoundTrip : public ShownProjectRoundTrip {};
 
 TEST_P(ShownGpioProjectRoundTrip, WithoutTheGpioSettingsFileEveryValueComesBackAsItWasOpened) {
   WithoutGpioSettings();
-  for (const std::string& project : {sample, WithEdgeValues(sample)})
+  for (const std::string& project : {sample, WithEdgeValues(chip, sample)})
     EXPECT_EQ(ShowEveryPageAndSave(project), CpuElement(project));
 }
 
-std::vector<std::string> ChipsWithGpio() {
-  return kHasGpio ? std::vector<std::string>{kChip} : std::vector<std::string>{};
+std::vector<ChipFiles> ChipFilesWithGpio() {
+  std::vector<ChipFiles> chips;
+  for (const ChipFiles& files : ChipFilesUnderTest())
+    if (files.gpioSettings) chips.push_back(files);
+  return chips;
 }
 
-// A suite whose chips have no GPIO ports has none of these cases.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShownGpioProjectRoundTrip);
-INSTANTIATE_TEST_SUITE_P(Chip, ShownGpioProjectRoundTrip, ::testing::ValuesIn(ChipsWithGpio()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+// Only the chips with GPIO ports have these cases.
+INSTANTIATE_TEST_SUITE_P(Chip, ShownGpioProjectRoundTrip, ::testing::ValuesIn(ChipFilesWithGpio()),
+                         [](const ::testing::TestParamInfo<ChipFiles>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The UART page of either library driven like a person, with the device,
 // event flag and interrupt service routines each channel keeps at the host.
-// Compiled into each chip's test suite (chip_pages_fixture.h names the chip);
+// Run for each chip (chips_under_test.h);
 // the clock, which only the TZ2100's channels have, is tested there.
-#include "chip_pages_fixture.h"
+#include "chips_under_test.h"
 #include "pages/page_ids.h"
 #include "pages/uart_view.h"
 #include "win/message_box.h"
@@ -21,27 +21,30 @@ Events Prefixed(const char* verb, const Events& objects, const char* level) {
   return lines;
 }
 
-// Each case runs once, named after the library of the suite it is built into.
-class UartPageTest : public ChipPagesTest, public ::testing::WithParamInterface<std::string> {
+// Each case runs once per chip, named after it.
+template <typename Chip>
+class UartPageTest : public ChipPagesTestOf<Chip> {
  protected:
-  CUartView* Page(int channel = 0) { return FindPage<CUartView>(channel); }
-  HWND Control(int id, int channel = 0) { return Item(Page(channel), id); }
+  CUartView* Page(int channel = 0) { return this->template FindPage<CUartView>(channel); }
+  HWND Control(int id, int channel = 0) { return this->Item(this->Page(channel), id); }
 };
+TYPED_TEST_SUITE(UartPageTest, ChipsUnderTest, ChipNames);
 
-TEST_P(UartPageTest, EachChannelHasItsOwnPageAndCaption) {
-  NewProject();
+TYPED_TEST(UartPageTest, EachChannelHasItsOwnPageAndCaption) {
+  this->NewProject();
   for (int channel = 0; channel < 4; ++channel) {
-    ASSERT_NE(Page(channel), nullptr);
-    EXPECT_EQ(Page(channel)->GetChannel(), channel);
-    EXPECT_EQ(Text(Control(IDC_UART_GROUP, channel)), "UART" + std::to_string(channel));
-    EXPECT_EQ(Manager().GetEntry(static_cast<unsigned>(IndexOf(Page(channel))))->caption.str(),
-              "UART" + std::to_string(channel));
+    ASSERT_NE(this->Page(channel), nullptr);
+    EXPECT_EQ(this->Page(channel)->GetChannel(), channel);
+    EXPECT_EQ(this->Text(this->Control(IDC_UART_GROUP, channel)), "UART" + std::to_string(channel));
+    EXPECT_EQ(
+        this->Manager().GetEntry(static_cast<unsigned>(this->IndexOf(this->Page(channel))))->caption.str(),
+        "UART" + std::to_string(channel));
   }
 }
 
-TEST_P(UartPageTest, ShowsTheRecordWithTheTriggerItemsCarryingItsLevels) {
-  NewProject();
-  CUart& uart = Configs().uarts[0];
+TYPED_TEST(UartPageTest, ShowsTheRecordWithTheTriggerItemsCarryingItsLevels) {
+  this->NewProject();
+  CUart& uart = this->Configs().uarts[0];
   uart.id = "DID_CONSOLE";
   uart.level = 176;
   uart.txBuffer = 2048;
@@ -50,30 +53,30 @@ TEST_P(UartPageTest, ShowsTheRecordWithTheTriggerItemsCarryingItsLevels) {
   uart.xon = 64;
   uart.rxTrigger = 8;
   uart.txTrigger = 4;
-  Show(Page());
+  this->Show(this->Page());
   const std::pair<int, const char*> texts[] = {{IDC_UART_ID, "DID_CONSOLE"}, {IDC_UART_LEVEL, "176"},
                                                {IDC_UART_TXBUF, "2048"},     {IDC_UART_RXBUF, "512"},
                                                {IDC_UART_XOFF, "384"},       {IDC_UART_XON, "64"}};
-  for (const auto& text : texts) EXPECT_EQ(Text(Control(text.first)), text.second) << text.first;
-  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "8バイト");
-  EXPECT_EQ(Text(Control(IDC_UART_TXTRG)), "4バイト");
-  EXPECT_TRUE(Checked(Control(IDC_UART_USE)));
-  EXPECT_TRUE(Checked(Control(IDC_UART_FIFO)));
-  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "176"));
+  for (const auto& text : texts) EXPECT_EQ(this->Text(this->Control(text.first)), text.second) << text.first;
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_RXTRG)), "8バイト");
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_TXTRG)), "4バイト");
+  EXPECT_TRUE(this->Checked(this->Control(IDC_UART_USE)));
+  EXPECT_TRUE(this->Checked(this->Control(IDC_UART_FIFO)));
+  EXPECT_EQ(this->events, Prefixed("add", kUart0Objects, "176"));
 }
 
-TEST_P(UartPageTest, TheDefaultsShowExactlyAndApplyKeepsThem) {
-  NewProject();
-  const CUart before = Configs().uarts[0];
+TYPED_TEST(UartPageTest, TheDefaultsShowExactlyAndApplyKeepsThem) {
+  this->NewProject();
+  const CUart before = this->Configs().uarts[0];
   ASSERT_EQ(before.rxTrigger, 14);
   ASSERT_EQ(before.txTrigger, 2);
-  Show(Page());
-  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "14バイト");
-  EXPECT_EQ(Text(Control(IDC_UART_TXTRG)), "2バイト");
-  EXPECT_EQ(Text(Control(IDC_UART_XOFF)), "768");
-  EXPECT_EQ(Text(Control(IDC_UART_XON)), "128");
-  EXPECT_EQ(Apply(), 1);
-  const CUart& after = Configs().uarts[0];
+  this->Show(this->Page());
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_RXTRG)), "14バイト");
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_TXTRG)), "2バイト");
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_XOFF)), "768");
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_XON)), "128");
+  EXPECT_EQ(this->Apply(), 1);
+  const CUart& after = this->Configs().uarts[0];
   EXPECT_EQ(after.id, before.id);
   EXPECT_EQ(after.level, before.level);
   EXPECT_EQ(after.txBuffer, before.txBuffer);
@@ -86,68 +89,68 @@ TEST_P(UartPageTest, TheDefaultsShowExactlyAndApplyKeepsThem) {
   EXPECT_EQ(after.enable, before.enable);
 }
 
-TEST_P(UartPageTest, TheUseCheckBoxMovesTheObjectsAtOnceAndTheFlagOnlyOnApply) {
-  NewProject();
-  Show(Page());
-  events.clear();
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
-  EXPECT_EQ(events, Prefixed("remove", kUart0Objects, "224"));
-  EXPECT_TRUE(Configs().uarts[0].enable);
+TYPED_TEST(UartPageTest, TheUseCheckBoxMovesTheObjectsAtOnceAndTheFlagOnlyOnApply) {
+  this->NewProject();
+  this->Show(this->Page());
+  this->events.clear();
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_USE)));
+  EXPECT_EQ(this->events, Prefixed("remove", kUart0Objects, "224"));
+  EXPECT_TRUE(this->Configs().uarts[0].enable);
   for (int id : {IDC_UART_ID, IDC_UART_LEVEL, IDC_UART_LEVEL_SPIN, IDC_UART_TXBUF, IDC_UART_XON_SPIN,
                  IDC_UART_FIFO, IDC_UART_RXTRG, IDC_UART_TXTRG})
-    EXPECT_FALSE(Enabled(Control(id))) << id;
+    EXPECT_FALSE(this->Enabled(this->Control(id))) << id;
 
   // Showing the page again puts the check box back to the stored flag.
-  events.clear();
-  Show(Page());
-  EXPECT_TRUE(Checked(Control(IDC_UART_USE)));
-  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "224"));
+  this->events.clear();
+  this->Show(this->Page());
+  EXPECT_TRUE(this->Checked(this->Control(IDC_UART_USE)));
+  EXPECT_EQ(this->events, Prefixed("add", kUart0Objects, "224"));
 
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_FALSE(Configs().uarts[0].enable);
-  events.clear();
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE)));
-  EXPECT_EQ(events, Prefixed("add", kUart0Objects, "224"));
-  EXPECT_TRUE(Enabled(Control(IDC_UART_ID)));
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_USE)));
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_FALSE(this->Configs().uarts[0].enable);
+  this->events.clear();
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_USE)));
+  EXPECT_EQ(this->events, Prefixed("add", kUart0Objects, "224"));
+  EXPECT_TRUE(this->Enabled(this->Control(IDC_UART_ID)));
 }
 
-TEST_P(UartPageTest, AValidLevelUpdatesTheObjectsAsItIsTyped) {
-  NewProject();
-  Show(Page());
-  events.clear();
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL), "96"));  // 9 is below the range
-  EXPECT_EQ(events, Prefixed("update", kUart0Objects, "96"));
-  EXPECT_EQ(Configs().uarts[0].level, 96);
+TYPED_TEST(UartPageTest, AValidLevelUpdatesTheObjectsAsItIsTyped) {
+  this->NewProject();
+  this->Show(this->Page());
+  this->events.clear();
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_LEVEL), "96"));  // 9 is below the range
+  EXPECT_EQ(this->events, Prefixed("update", kUart0Objects, "96"));
+  EXPECT_EQ(this->Configs().uarts[0].level, 96);
 
-  events.clear();
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL), "2"));
-  EXPECT_TRUE(events.empty());
-  ASSERT_TRUE(user.Focus(Control(IDC_UART_TXBUF)));
-  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "16");
-  EXPECT_EQ(Configs().uarts[0].level, 16);
-  EXPECT_EQ(events, Prefixed("update", kUart0Objects, "16"));
+  this->events.clear();
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_LEVEL), "2"));
+  EXPECT_TRUE(this->events.empty());
+  ASSERT_TRUE(this->user.Focus(this->Control(IDC_UART_TXBUF)));
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_LEVEL)), "16");
+  EXPECT_EQ(this->Configs().uarts[0].level, 16);
+  EXPECT_EQ(this->events, Prefixed("update", kUart0Objects, "16"));
 }
 
-TEST_P(UartPageTest, OtherValuesWaitForApplyAndAreNotNormalised) {
-  NewProject();
-  Show(Page());
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_TXBUF), "5000"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_RXBUF), "9"));  // below its range
-  ASSERT_TRUE(user.Focus(Control(IDC_UART_XOFF)));
-  EXPECT_EQ(Text(Control(IDC_UART_RXBUF)), "9");
-  Show(FindPage<CUartView>(1));
-  EXPECT_EQ(Configs().uarts[0].txBuffer, 1024);
+TYPED_TEST(UartPageTest, OtherValuesWaitForApplyAndAreNotNormalised) {
+  this->NewProject();
+  this->Show(this->Page());
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_TXBUF), "5000"));
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_RXBUF), "9"));  // below its range
+  ASSERT_TRUE(this->user.Focus(this->Control(IDC_UART_XOFF)));
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_RXBUF)), "9");
+  this->Show(this->template FindPage<CUartView>(1));
+  EXPECT_EQ(this->Configs().uarts[0].txBuffer, 1024);
 
-  Show(Page());  // reloads the record
-  EXPECT_EQ(Text(Control(IDC_UART_TXBUF)), "1024");
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_TXBUF), "5000"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_XON), "100"));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_ID), "DID_SERIAL-1"));
-  ASSERT_TRUE(user.PickComboItem(Control(IDC_UART_RXTRG), "4バイト"));
-  ASSERT_TRUE(user.PickComboItem(Control(IDC_UART_TXTRG), "8バイト"));
-  EXPECT_EQ(Apply(), 1);
-  const CUart& uart = Configs().uarts[0];
+  this->Show(this->Page());  // reloads the record
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_TXBUF)), "1024");
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_TXBUF), "5000"));
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_XON), "100"));
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_ID), "DID_SERIAL-1"));
+  ASSERT_TRUE(this->user.PickComboItem(this->Control(IDC_UART_RXTRG), "4バイト"));
+  ASSERT_TRUE(this->user.PickComboItem(this->Control(IDC_UART_TXTRG), "8バイト"));
+  EXPECT_EQ(this->Apply(), 1);
+  const CUart& uart = this->Configs().uarts[0];
   EXPECT_EQ(uart.txBuffer, 5000);
   EXPECT_EQ(uart.xon, 100);
   EXPECT_EQ(uart.id, "DID_SERIAL-1");
@@ -155,59 +158,59 @@ TEST_P(UartPageTest, OtherValuesWaitForApplyAndAreNotNormalised) {
   EXPECT_EQ(uart.txTrigger, 8);
 }
 
-TEST_P(UartPageTest, TheTriggerListsFollowTheFifoCheckBoxAtOnce) {
-  NewProject();
-  Show(Page());
-  ASSERT_TRUE(Enabled(Control(IDC_UART_RXTRG)));
-  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
-  EXPECT_FALSE(Enabled(Control(IDC_UART_RXTRG)));
-  EXPECT_FALSE(Enabled(Control(IDC_UART_TXTRG)));
-  EXPECT_TRUE(Configs().uarts[0].fifo);
-  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
-  EXPECT_TRUE(Enabled(Control(IDC_UART_RXTRG)));
-  EXPECT_TRUE(Enabled(Control(IDC_UART_TXTRG)));
-  ASSERT_TRUE(user.Click(Control(IDC_UART_FIFO)));
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_FALSE(Configs().uarts[0].fifo);
+TYPED_TEST(UartPageTest, TheTriggerListsFollowTheFifoCheckBoxAtOnce) {
+  this->NewProject();
+  this->Show(this->Page());
+  ASSERT_TRUE(this->Enabled(this->Control(IDC_UART_RXTRG)));
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_FIFO)));
+  EXPECT_FALSE(this->Enabled(this->Control(IDC_UART_RXTRG)));
+  EXPECT_FALSE(this->Enabled(this->Control(IDC_UART_TXTRG)));
+  EXPECT_TRUE(this->Configs().uarts[0].fifo);
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_FIFO)));
+  EXPECT_TRUE(this->Enabled(this->Control(IDC_UART_RXTRG)));
+  EXPECT_TRUE(this->Enabled(this->Control(IDC_UART_TXTRG)));
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_FIFO)));
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_FALSE(this->Configs().uarts[0].fifo);
 }
 
-TEST_P(UartPageTest, TheIdentifierAcceptsOnlyItsCharacters) {
-  NewProject();
-  Show(Page());
-  const HWND id = Control(IDC_UART_ID);
-  ASSERT_TRUE(user.ReplaceText(id, "Ab-_7"));
-  EXPECT_EQ(Text(id), "Ab-_7");
+TYPED_TEST(UartPageTest, TheIdentifierAcceptsOnlyItsCharacters) {
+  this->NewProject();
+  this->Show(this->Page());
+  const HWND id = this->Control(IDC_UART_ID);
+  ASSERT_TRUE(this->user.ReplaceText(id, "Ab-_7"));
+  EXPECT_EQ(this->Text(id), "Ab-_7");
   const unsigned beeps = PelkBeepCount();
-  ASSERT_TRUE(user.Type(id, ". "));
-  EXPECT_EQ(Text(id), "Ab-_7");
+  ASSERT_TRUE(this->user.Type(id, ". "));
+  EXPECT_EQ(this->Text(id), "Ab-_7");
   EXPECT_EQ(PelkBeepCount(), beeps + 2);
 }
 
-TEST_P(UartPageTest, AChannelWithoutARecordReadsWritesAndSendsNothing) {
-  NewProject();
-  Configs().uarts.resize(2);
-  Show(Page(3));
-  EXPECT_TRUE(events.empty());
-  ASSERT_TRUE(user.Click(Control(IDC_UART_USE, 3)));
-  ASSERT_TRUE(user.ReplaceText(Control(IDC_UART_LEVEL, 3), "32"));
-  EXPECT_TRUE(events.empty());
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts.size(), 2u);
+TYPED_TEST(UartPageTest, AChannelWithoutARecordReadsWritesAndSendsNothing) {
+  this->NewProject();
+  this->Configs().uarts.resize(2);
+  this->Show(this->Page(3));
+  EXPECT_TRUE(this->events.empty());
+  ASSERT_TRUE(this->user.Click(this->Control(IDC_UART_USE, 3)));
+  ASSERT_TRUE(this->user.ReplaceText(this->Control(IDC_UART_LEVEL, 3), "32"));
+  EXPECT_TRUE(this->events.empty());
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_EQ(this->Configs().uarts.size(), 2u);
 }
 
-TEST_P(UartPageTest, AChannelTheSettingsLackShowsItsRecordWithEverythingButTheUseDisabled) {
-  BuildWithSample({{R"(uart="4")", R"(uart="5")"}});
-  ASSERT_EQ(Configs().uarts.size(), 5u);
-  Configs().uarts[4].id = "DID_EXTRA";
-  Configs().uarts[4].enable = true;
-  Show(Page(4));
-  EXPECT_EQ(Text(Control(IDC_UART_GROUP, 4)), "UART4");
-  EXPECT_EQ(Text(Control(IDC_UART_ID, 4)), "DID_EXTRA");
-  EXPECT_TRUE(Enabled(Control(IDC_UART_USE, 4)));
+TYPED_TEST(UartPageTest, AChannelTheSettingsLackShowsItsRecordWithEverythingButTheUseDisabled) {
+  this->BuildWithSample({{R"(uart="4")", R"(uart="5")"}});
+  ASSERT_EQ(this->Configs().uarts.size(), 5u);
+  this->Configs().uarts[4].id = "DID_EXTRA";
+  this->Configs().uarts[4].enable = true;
+  this->Show(this->Page(4));
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_GROUP, 4)), "UART4");
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_ID, 4)), "DID_EXTRA");
+  EXPECT_TRUE(this->Enabled(this->Control(IDC_UART_USE, 4)));
   for (int id : {IDC_UART_ID, IDC_UART_LEVEL, IDC_UART_XON, IDC_UART_FIFO, IDC_UART_RXTRG})
-    EXPECT_FALSE(Enabled(Control(id, 4))) << id;
+    EXPECT_FALSE(this->Enabled(this->Control(id, 4))) << id;
   // No channel element, so no objects to declare.
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(this->events.empty());
 }
 
 // The receive trigger list of channel 0 with items whose texts begin with
@@ -221,80 +224,77 @@ const std::vector<std::pair<std::string, std::string>> kPrefixTriggers{{R"(<Item
             <Item text="4" data="4"/>
             <Item text="1" data="1"/>)"}};
 
-TEST_P(UartPageTest, ATriggerIsSelectedByTheItemCarryingItNotByAPrefixOfItsText) {
+TYPED_TEST(UartPageTest, ATriggerIsSelectedByTheItemCarryingItNotByAPrefixOfItsText) {
   const struct {
     int stored;
     int position;
     const char* text;
   } cases[] = {{14, 0, "14"}, {8, 1, "8"}, {4, 2, "4"}, {1, 3, "1"}};
-  BuildWithSample(kPrefixTriggers);
+  this->BuildWithSample(kPrefixTriggers);
   for (const auto& c : cases) {
-    Configs().uarts[0].rxTrigger = c.stored;
-    Show(Page());
-    EXPECT_EQ(Selection(Control(IDC_UART_RXTRG)), c.position) << c.stored;
-    EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), c.text) << c.stored;
-    EXPECT_EQ(Apply(), 1);
-    EXPECT_EQ(Configs().uarts[0].rxTrigger, c.stored);
+    this->Configs().uarts[0].rxTrigger = c.stored;
+    this->Show(this->Page());
+    EXPECT_EQ(this->Selection(this->Control(IDC_UART_RXTRG)), c.position) << c.stored;
+    EXPECT_EQ(this->Text(this->Control(IDC_UART_RXTRG)), c.text) << c.stored;
+    EXPECT_EQ(this->Apply(), 1);
+    EXPECT_EQ(this->Configs().uarts[0].rxTrigger, c.stored);
   }
 }
 
-TEST_P(UartPageTest, ATriggerNoItemCarriesLeavesTheSelectionAndNothingSelectedKeepsTheLevel) {
+TYPED_TEST(UartPageTest, ATriggerNoItemCarriesLeavesTheSelectionAndNothingSelectedKeepsTheLevel) {
   // The description selects its fourth item: a level no item carries shows
   // it and is stored as that item's on apply.
-  NewProject();
-  Configs().uarts[0].rxTrigger = 3;
-  Show(Page());
-  EXPECT_EQ(Text(Control(IDC_UART_RXTRG)), "14バイト");
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts[0].rxTrigger, 14);
+  this->NewProject();
+  this->Configs().uarts[0].rxTrigger = 3;
+  this->Show(this->Page());
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_RXTRG)), "14バイト");
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_EQ(this->Configs().uarts[0].rxTrigger, 14);
 
   // A description selecting no item at all: the stored level stays.
-  BuildWithSample({{R"(<ComboBox name="IDC_CB_RTRG" selectedindex="3">)",
-                    R"(<ComboBox name="IDC_CB_RTRG" selectedindex="9">)"}});
-  Configs().uarts[0].rxTrigger = 3;
-  Configs().uarts[0].txTrigger = 8;
-  Show(Page());
-  EXPECT_EQ(Selection(Control(IDC_UART_RXTRG)), CB_ERR);
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts[0].rxTrigger, 3);
-  EXPECT_EQ(Configs().uarts[0].txTrigger, 8);
+  this->BuildWithSample({{R"(<ComboBox name="IDC_CB_RTRG" selectedindex="3">)",
+                          R"(<ComboBox name="IDC_CB_RTRG" selectedindex="9">)"}});
+  this->Configs().uarts[0].rxTrigger = 3;
+  this->Configs().uarts[0].txTrigger = 8;
+  this->Show(this->Page());
+  EXPECT_EQ(this->Selection(this->Control(IDC_UART_RXTRG)), CB_ERR);
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_EQ(this->Configs().uarts[0].rxTrigger, 3);
+  EXPECT_EQ(this->Configs().uarts[0].txTrigger, 8);
 }
 
-TEST_P(UartPageTest, APastedNegativeNumberWrapsAsAnUnsignedReadingAndComesBackUnchanged) {
+TYPED_TEST(UartPageTest, APastedNegativeNumberWrapsAsAnUnsignedReadingAndComesBackUnchanged) {
   // The edits take digits only when typed; a paste or a project brings a
   // sign. The number is read unsigned, so -5 is 4294967291: out of the
   // level's range while typed, and the same 32 bits in the record on apply.
-  NewProject();
-  Show(Page());
-  events.clear();
+  this->NewProject();
+  this->Show(this->Page());
+  this->events.clear();
   for (const auto& paste : {std::make_pair(IDC_UART_XON, "-5"), std::make_pair(IDC_UART_LEVEL, "-16")}) {
-    ASSERT_TRUE(user.Focus(Control(paste.first)));
-    ::SendMessageA(Control(paste.first), EM_SETSEL, 0, -1);  // the whole text, as a drag would
-    ASSERT_TRUE(user.Paste(Control(paste.first), paste.second));
-    EXPECT_EQ(Text(Control(paste.first)), paste.second);
+    ASSERT_TRUE(this->user.Focus(this->Control(paste.first)));
+    ::SendMessageA(this->Control(paste.first), EM_SETSEL, 0, -1);  // the whole text, as a drag would
+    ASSERT_TRUE(this->user.Paste(this->Control(paste.first), paste.second));
+    EXPECT_EQ(this->Text(this->Control(paste.first)), paste.second);
   }
-  EXPECT_EQ(Configs().uarts[0].level, 224);
-  EXPECT_TRUE(events.empty());
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts[0].level, -16);
-  EXPECT_EQ(Configs().uarts[0].xon, -5);
+  EXPECT_EQ(this->Configs().uarts[0].level, 224);
+  EXPECT_TRUE(this->events.empty());
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_EQ(this->Configs().uarts[0].level, -16);
+  EXPECT_EQ(this->Configs().uarts[0].xon, -5);
   // Leaving the level edit clamps the wrapped number to the range's top.
-  ASSERT_TRUE(user.Focus(Control(IDC_UART_XON)));
-  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "240");
-  EXPECT_EQ(Configs().uarts[0].level, 240);
+  ASSERT_TRUE(this->user.Focus(this->Control(IDC_UART_XON)));
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_LEVEL)), "240");
+  EXPECT_EQ(this->Configs().uarts[0].level, 240);
 
   // Negative values from a project are shown and applied back unchanged.
-  Configs().uarts[0].level = -16;
-  Configs().uarts[0].xon = -5;
-  Show(Page());
-  EXPECT_EQ(Text(Control(IDC_UART_LEVEL)), "-16");
-  EXPECT_EQ(Text(Control(IDC_UART_XON)), "4294967291");
-  EXPECT_EQ(Apply(), 1);
-  EXPECT_EQ(Configs().uarts[0].level, -16);
-  EXPECT_EQ(Configs().uarts[0].xon, -5);
+  this->Configs().uarts[0].level = -16;
+  this->Configs().uarts[0].xon = -5;
+  this->Show(this->Page());
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_LEVEL)), "-16");
+  EXPECT_EQ(this->Text(this->Control(IDC_UART_XON)), "4294967291");
+  EXPECT_EQ(this->Apply(), 1);
+  EXPECT_EQ(this->Configs().uarts[0].level, -16);
+  EXPECT_EQ(this->Configs().uarts[0].xon, -5);
 }
-
-INSTANTIATE_TEST_SUITE_P(Chip, UartPageTest, ::testing::Values(std::string(kChipUnderTest)),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "../support/pages_fixture_base.h"
+#include "PelkVrlCpuTZ2000/resource_ids.h"
+#include "PelkVrlCpuTZ2000/resources/page_dialog_tables.h"
 #include "plugin_fixture.h"
-#include "resource_ids.h"
-#include "resources/page_dialog_tables.h"
 
 struct Tz2000Pages {
   static const PelkResourceTable& Resources() {

@@ -7,10 +7,10 @@
 
 #include "../support/chip_facts.h"
 #include "../support/plugin_fixture_base.h"
-#include "plugin_tz2000.h"
-#include "tz2k_configs.h"
-#include "tz2k_document.h"
-#include "tz2k_settings.h"
+#include "PelkVrlCpuTZ2000/plugin_tz2000.h"
+#include "PelkVrlCpuTZ2000/tz2k_configs.h"
+#include "PelkVrlCpuTZ2000/tz2k_document.h"
+#include "PelkVrlCpuTZ2000/tz2k_settings.h"
 
 struct Tz2000Chip {
   using Plugin = tz2000::CPelkVrlCpuTZ2000;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "../support/pages_fixture_base.h"
+#include "PelkVrlCpuTZ2100/resource_ids.h"
+#include "PelkVrlCpuTZ2100/resources/page_dialog_tables.h"
 #include "plugin_fixture.h"
-#include "resource_ids.h"
-#include "resources/page_dialog_tables.h"
 
 struct Tz2100Pages {
   static const PelkResourceTable& Resources() {

@@ -7,10 +7,10 @@
 
 #include "../support/chip_facts.h"
 #include "../support/plugin_fixture_base.h"
-#include "plugin_tz2100.h"
-#include "tz2k_configs.h"
-#include "tz2k_document.h"
-#include "tz2k_settings.h"
+#include "PelkVrlCpuTZ2100/plugin_tz2100.h"
+#include "PelkVrlCpuTZ2100/tz2k_configs.h"
+#include "PelkVrlCpuTZ2100/tz2k_document.h"
+#include "PelkVrlCpuTZ2100/tz2k_settings.h"
 
 struct Tz2100Chip {
   using Plugin = tz2100::CPelkVrlCpuTZ2100;
