@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chips_under_test.h"
+#include "param_answer.h"
 
 namespace {
 
@@ -156,6 +157,41 @@ TYPED_TEST(ChipAnswers, ATwoUartProjectIsWhatTheChecksAndTheGenerationSee) {
   this->ClearCollected();
   this->Document().Generate(out.c_str(), &TestFixture::Collect);
   EXPECT_EQ(UartDriverRuns(this->Texts()), 1);
+}
+
+// A level text from a satellite library is a format for three ints: any
+// other conversion, a flag or width, or another count gives the built-in
+// text.
+TEST(LevelMessageFormat, UsedOnlyWithExactlyTheIntConversions) {
+  const char* const builtIn = "built-in %d-%d/%d";
+  const int values[] = {16, 240, 16};
+  const struct {
+    const char* format;
+    const char* result;
+  } cases[] = {
+      {"level %d - %d by %d", "level 16 - 240 by 16"},
+      {"%d%%%d%%%d", "16%240%16"},
+      {"100%% %d %d %d %%", "100% 16 240 16 %"},
+      {"%d %d", "built-in 16-240/16"},
+      {"%d %d %d %d", "built-in 16-240/16"},
+      {"%%d %d %d", "built-in 16-240/16"},
+      {"%d %d %s", "built-in 16-240/16"},
+      {"%s %d %d %d", "built-in 16-240/16"},
+      {"%d %d %x", "built-in 16-240/16"},
+      {"%d %d %u", "built-in 16-240/16"},
+      {"%d %d %n", "built-in 16-240/16"},
+      {"%5d %d %d", "built-in 16-240/16"},
+      {"%ld %d %d", "built-in 16-240/16"},
+      {"%d %d %d %", "built-in 16-240/16"},
+      {"%", "built-in 16-240/16"},
+      {"no numbers", "built-in 16-240/16"},
+      {"", "built-in 16-240/16"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatInts(c.format, builtIn, 3, values).str(), c.result) << c.format;
+  const int core[] = {9};
+  EXPECT_EQ(FormatInts("Core %d", "A%d", 1, core).str(), "Core 9");
+  EXPECT_EQ(FormatInts("Core %d %d", "A%d", 1, core).str(), "A9");
+  EXPECT_EQ(FormatInts("Core %x", "A%d", 1, core).str(), "A9");
 }
 
 }  // namespace

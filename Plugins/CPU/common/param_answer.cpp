@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "cpubase/resource_format.h"
 #include "framework/host_records.h"
 #include "framework/number_text.h"
 #include "framework/text_cut.h"
@@ -30,25 +31,9 @@ void WriteTextAnswer(int type, void* value, const char* answer) {
   }
 }
 
-namespace {
-
-// The number of "%d" conversions, or -1 when the text holds any other one.
-int CountIntConversions(const char* text) {
-  int count = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p != '%') continue;
-    ++p;
-    if (*p == '%') continue;
-    if (*p != 'd') return -1;
-    ++count;
-  }
-  return count;
-}
-
-}  // namespace
-
 CString FormatInts(const CString& format, const char* builtIn, int count, const int* values) {
-  const char* text = CountIntConversions(format) == count ? format.GetString() : builtIn;
+  const std::string conversions(static_cast<size_t>(count > 0 ? count : 0), 'd');
+  const char* text = FormatHasConversions(format, conversions.c_str()) ? format.GetString() : builtIn;
   CString result;
   switch (count) {
     case 1:

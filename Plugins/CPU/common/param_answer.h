@@ -40,5 +40,6 @@ inline bool IsKey(const char* name, const char* key) {
 }
 
 // A format text used only when its conversions are exactly count "%d" (and
-// "%%"); otherwise the built-in text stands in.
+// "%%", no flags or widths; FormatHasConversions); otherwise the built-in
+// text stands in.
 CString FormatInts(const CString& format, const char* builtIn, int count, const int* values);
