@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,18 +76,12 @@ class ListRunners : public testing::Test {
  protected:
   void SetUp() override {
     Records().clear();
-    std::string pattern = std::string(GetPluginDirectory()) + "/pelk-runner-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_scriptFolder = pattern;
-    m_prefix = std::filesystem::path(pattern).filename().string();
+    m_scripts = std::make_unique<pelktest::TempDir>(std::string(GetPluginDirectory()));
+    m_scriptFolder = m_scripts->path();
+    m_prefix = std::filesystem::path(m_scriptFolder).filename().string();
     m_out = m_scratch.path() + "/out";
     std::filesystem::create_directories(m_out);
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_scriptFolder, ignored);
-  }
-
   // Puts a script of tests/data/script below the plug-in folder under the
   // given name; answers the entry that names it.
   CString Script(const std::string& data, const std::string& name) {
@@ -99,6 +94,7 @@ class ListRunners : public testing::Test {
 
   ResourceStrings m_strings{kJapanese};
   ScriptFolder m_scratch;
+  std::unique_ptr<pelktest::TempDir> m_scripts;  // below the plug-in folder, made once it is known
   std::string m_scriptFolder;
   std::string m_prefix;
   std::string m_out;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "../support/temp_dir.h"
 #include "model/ormel/category.h"
 #include "model/ormel/settings.h"
 #include "win/message_box.h"
@@ -33,22 +32,11 @@ class RecordingSettings : public CQRINOrmelSettings {
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pelk_model_settings_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-    PelkClearMessageBoxes();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { PelkClearMessageBoxes(); }
 
-  std::string Write(const char* name, const std::string& text) {
-    const std::filesystem::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
+  std::string Write(const char* name, const std::string& text) { return dir_.Write(name, text); }
 
-  std::filesystem::path dir_;
+  pelktest::TempDir dir_;
 };
 
 const char kSettings[] = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -112,7 +100,7 @@ TEST_F(SettingsFileTest, AFileThatDoesNotReadLeavesTheTreeAndShowsTheError) {
   RecordingSettings settings;
   ASSERT_TRUE(settings.LoadFile(Write("good.xml", kSettings).c_str()));
   PelkClearMessageBoxes();
-  const std::string missing = (dir_ / "missing.xml").string();
+  const std::string missing = dir_.File("missing.xml");
   const std::string broken = Write("broken.xml", "<Settings>\n<Identity fileversion=\"x\">\n</Settings>");
   for (const std::string& path : {missing, broken}) {
     EXPECT_FALSE(settings.LoadFile(path.c_str())) << path;
@@ -129,7 +117,7 @@ TEST_F(SettingsFileTest, AFileThatDoesNotReadLeavesTheTreeAndShowsTheError) {
 
 TEST_F(SettingsFileTest, OnlyALoadThatReadTheFileCountsAsLoaded) {
   const std::string good = Write("good.xml", kSettings);
-  const std::string missing = (dir_ / "missing.xml").string();
+  const std::string missing = dir_.File("missing.xml");
   const std::string broken = Write("broken.xml", "<Settings><Identity fileversion=\"1\">");
   struct Step {
     const char* what;

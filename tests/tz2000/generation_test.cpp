@@ -1,10 +1,7 @@
 // The TZ2000's generation: the private timer's lists only when it is used,
 // the UART lists once when any channel is used, in the family's order.
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 #include "framework/plugin_file.h"
 #include "plugin_fixture.h"
@@ -63,30 +60,12 @@ const char* const kAppendingUartTable =
     "out:close()\n";
 
 // Scripts are named relative to the plug-in library's folder (here: the test
-// program's), so they go into a folder of their own below it.
-class ScriptFolder {
- public:
-  ScriptFolder() {
-    std::string pattern = std::string(GetPluginDirectory()) + "/pelk-scripts-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    m_path = pattern;
-  }
-  ~ScriptFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  ScriptFolder(const ScriptFolder&) = delete;
-  ScriptFolder& operator=(const ScriptFolder&) = delete;
-
-  // Writes the script and answers the entry that names it.
-  std::string Entry(const std::string& name, const std::string& text) const {
-    std::ofstream(m_path + "/" + name, std::ios::binary) << text;
-    return std::filesystem::path(m_path).filename().string() + "/" + name;
-  }
-
- private:
-  std::string m_path;
-};
+// program's), so they go into a folder of their own below it. Writes the
+// script there and answers the entry that names it.
+std::string ScriptEntry(const pelktest::TempDir& scripts, const std::string& name, const std::string& text) {
+  scripts.Write(name, text);
+  return std::filesystem::path(scripts.path()).filename().string() + "/" + name;
+}
 
 }  // namespace
 
@@ -105,8 +84,9 @@ TEST_F(Tz2000GenerationTest, AnUnusedTimerAndUnusedUartsRunNoDriverLists) {
 }
 
 TEST_F(Tz2000GenerationTest, TwoUsedChannelsRunTheUartListsOnce) {
-  const ScriptFolder scripts;
-  ASSERT_TRUE(LoadSettingsText(GenerationSettings(scripts.Entry("uart_table.c.lua", kAppendingUartTable))));
+  const pelktest::TempDir scripts{std::string(GetPluginDirectory())};
+  ASSERT_TRUE(
+      LoadSettingsText(GenerationSettings(ScriptEntry(scripts, "uart_table.c.lua", kAppendingUartTable))));
   ASSERT_EQ(Configs().uarts.size(), 2u);
   Configs().uarts[0].enable = true;
   Configs().uarts[0].id = "DID_A";
