@@ -5,14 +5,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
 
 #include "../support/chip_host.h"
 #include "../support/temp_dir.h"
-#include "../support/tree_helpers.h"
+#include "../support/text_helpers.h"
 
 namespace pelktest {
 
@@ -20,16 +19,6 @@ namespace pelktest {
 constexpr const char kHostProject[] =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
     "</PelkProject>\n";
-
-inline bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
-// The CPU element of a project file, as the property tree writes it.
-inline std::string CpuPart(const std::string& path) {
-  return XmlFromTree(TreeFromXml(ReadFile(path)).get_child("PelkProject.CPU"));
-}
 
 // The command that checks a generated C file compiles cleanly.
 inline std::string CompileCommand(const std::string& path) {

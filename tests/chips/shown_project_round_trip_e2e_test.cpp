@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 #include "chips_under_test.h"
 #include "host/cli.h"
 
 namespace {
+
+using pelktest::CpuElement;
 
 const std::string kTree = PELK_TREE_DIR;
 
@@ -27,13 +30,6 @@ CliResult PelkHost(const std::string& chip, const std::string& config, std::vect
   std::ostringstream out, err;
   const int status = pelkhost::RunCommandLine(args, out, err);
   return CliResult{status, out.str() + err.str()};
-}
-
-std::string CpuElement(const std::string& project) {
-  const size_t from = project.find("<CPU");
-  const size_t to = project.find("</CPU>");
-  if (from == std::string::npos || to == std::string::npos) return "";
-  return project.substr(from, to + 6 - from);
 }
 
 // Each (from, to) replaced once in the text; false when one is missing.

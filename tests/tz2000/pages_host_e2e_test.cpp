@@ -8,6 +8,7 @@
 
 #include "../support/chip_host.h"
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 #include "../support/tree_helpers.h"
 #include "pages/ptimer_page_ids.h"
 #include "testing/user_driver.h"
@@ -17,9 +18,7 @@ using pelktest::TreeFromXml;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 class Tz2000PagesThroughHost : public ::testing::Test {
  protected:

@@ -8,15 +8,13 @@
 #include <string>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 
 namespace {
 
 const std::string kTree = PELK_TREE_DIR;
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
+using pelktest::Exists;
 
 // Runs the command line; answers its exit status and its standard output.
 int RunCommand(const std::string& command, std::string& output) {

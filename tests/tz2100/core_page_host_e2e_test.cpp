@@ -6,14 +6,13 @@
 #include <string>
 
 #include "../support/chip_host.h"
+#include "../support/text_helpers.h"
 #include "cpubase/core_page_ids.h"
 #include "testing/user_driver.h"
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 std::string ClassOf(HWND hwnd) {
   char name[64] = "";

@@ -8,6 +8,7 @@
 
 #include "../support/chip_host.h"
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 #include "../support/tree_helpers.h"
 #include "host/cli.h"
 #include "pages/page_ids.h"
@@ -24,9 +25,7 @@ const std::string kTree = PELK_TREE_DIR;
 const char* const kHostProject =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'/></PelkProject>\n";
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 class PagesThroughHost : public ::testing::Test {
  protected:

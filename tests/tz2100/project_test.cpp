@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/text_helpers.h"
 #include "../support/tree_helpers.h"
 #include "plugin_fixture.h"
 
@@ -14,11 +15,7 @@ const char* const kHostProject =
     "<?xml version='1.0' encoding='utf-8'?>\n<PelkProject><Kernel version='1'><Task name='main'/></Kernel>"
     "</PelkProject>";
 
-// The CPU element of a project file, as XML text.
-std::string CpuPart(const std::string& path) {
-  const auto tree = TreeFromXml(ReadFile(path));
-  return XmlFromTree(tree.get_child("PelkProject.CPU"));
-}
+using pelktest::CpuPart;
 
 std::vector<std::string> ChildTags(const tz2k::Tree& node) {
   std::vector<std::string> tags;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../support/temp_dir.h"
+#include "../../support/text_helpers.h"
 #include "afx/afxdll.h"
 #include "afx/cstring.h"
 #include "host/cli.h"
@@ -46,9 +47,7 @@ Result Host(const std::vector<std::string>& verbs, const std::vector<std::string
   return Result{status, out.str(), err.str()};
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 size_t CpuElements(const std::string& project) {
   boost::property_tree::ptree tree;
