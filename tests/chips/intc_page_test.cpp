@@ -82,16 +82,30 @@ TYPED_TEST(IntcPageTest, TheArrowsOfTheUpDownStoreTheCount) {
   EXPECT_EQ(this->Text(this->Mask()), "0xF8");
 }
 
-TYPED_TEST(IntcPageTest, ApplyWritesTheTypedCountAndTheUseFlagBack) {
+TYPED_TEST(IntcPageTest, ApplyWritesACountWithinTheRangeAndTheUseFlagBack) {
   this->NewProject();
   this->Show(this->Page());
   this->Configs().intc.enable = false;  // the page still shows it used
-  ASSERT_TRUE(this->user.ReplaceText(this->Bits(), "3"));
-  ASSERT_TRUE(this->user.Type(this->Bits(), "0"));  // 30 is not stored while typed
-  EXPECT_EQ(this->Configs().intc.bits, 3);
+  ASSERT_TRUE(this->user.ReplaceText(this->Bits(), "7"));
+  this->Configs().intc.bits = 2;
   EXPECT_EQ(this->Apply(), 1);
-  EXPECT_EQ(this->Configs().intc.bits, 30);
+  EXPECT_EQ(this->Configs().intc.bits, 7);
   EXPECT_TRUE(this->Configs().intc.enable);
+}
+
+TYPED_TEST(IntcPageTest, ApplyKeepsTheCountWhenTheEditHoldsOneBeyondTheRange) {
+  for (const char* typed : {"30", "0", "9", "300"}) {
+    this->NewProject();
+    this->Show(this->Page());
+    ASSERT_TRUE(this->user.ReplaceText(this->Bits(), "3"));
+    ASSERT_TRUE(this->user.ReplaceText(this->Bits(), typed));
+    ASSERT_EQ(this->Text(this->Bits()), typed);
+    EXPECT_EQ(this->Apply(), 1);
+    EXPECT_EQ(this->Configs().intc.bits, 3) << typed;
+    // What the generation scripts are told follows the kept count.
+    EXPECT_EQ(this->QueryInt("CFG_INTC_PM"), 0xE0) << typed;
+    EXPECT_EQ(this->QueryInt("CFG_INTC_PS"), 32) << typed;
+  }
 }
 
 TYPED_TEST(IntcPageTest, WithoutTheCategoryTheTemplateControlsStillLoadAndSave) {

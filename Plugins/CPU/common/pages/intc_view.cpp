@@ -83,7 +83,11 @@ void CA9IntcView::SaveToConfigs() {
   CIntc* record = GetRecord();
   if (!record) return;
   record->enable = m_use.GetCheck() == BST_CHECKED;
-  record->bits = static_cast<int>(GetUnsignedValue(m_bits));
+  // A count beyond the description's range is kept out of the record, as
+  // while typing: the checks and the generation rely on it.
+  const uint32_t value = GetUnsignedValue(m_bits);
+  const auto* bits = FindSpinBox(GetControlMap(), kBitsName);
+  if (!bits || IsInSpinRange(*bits, value)) record->bits = static_cast<int>(value);
 }
 
 void CA9IntcView::UpdateControlStates() {
