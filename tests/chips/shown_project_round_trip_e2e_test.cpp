@@ -48,9 +48,11 @@ bool Replace(std::string& text, const std::vector<std::pair<std::string, std::st
 // The sample project with values at the edges of what the pages show: the
 // controller, timer and a channel not used, the largest clocks, a negative
 // level, a long handler name, the last channel, non-default list choices and
-// GPIO pins with every register set.
+// GPIO pins whose register fields each hold values of their own.
 std::string WithEdgeValues(const std::string& chip, std::string project) {
   const std::string longName(300, 'h');
+  const std::string unusedPin =
+      R"(pdr="0" pcr="0" podr="0" ien="0" cds="0" imask="0" intev="0" intse="0" intbe="0">1_0x00000000_255_255<)";
   std::vector<std::pair<std::string, std::string>> edits = {
       {"<CFG_LOWPOWER_SLEEP>true<", "<CFG_LOWPOWER_SLEEP>false<"},
       {"hdr=\"\"", "hdr=\"" + longName + "\""},
@@ -74,8 +76,15 @@ std::string WithEdgeValues(const std::string& chip, std::string project) {
          {"<CFG_TIM_CLK>24000000<", "<CFG_TIM_CLK>18446744073709551615<"},
          {"<CFG_UART_CLK>24000000<", "<CFG_UART_CLK>4318967296<"},
          {"<CFG_UART_CLK>24000000<", "<CFG_UART_CLK>18446744073709551615<"},
-         {R"(pdr="0" pcr="0" podr="0" ien="0" cds="0" imask="0" intev="0" intse="0" intbe="0">1_0x00000000_255_255<)",
-          R"(pdr="2" pcr="1" podr="1" ien="1" cds="3" imask="1" intev="1" intse="1" intbe="1">0_0x00000001_0_0<)"}});
+         // The first three pins (GPIO): the values of each register field over
+         // the three differ from those of every other field, so that one
+         // shown or stored in another's place comes back changed.
+         {unusedPin,
+          R"(pdr="2" pcr="2" podr="1" ien="0" cds="3" imask="0" intev="1" intse="1" intbe="0">0_0x00000001_0_0<)"},
+         {unusedPin,
+          R"(pdr="0" pcr="1" podr="0" ien="1" cds="2" imask="0" intev="1" intse="0" intbe="1">0_0x00000002_0_0<)"},
+         {unusedPin,
+          R"(pdr="2" pcr="0" podr="0" ien="0" cds="1" imask="1" intev="0" intse="1" intbe="1">0_0x00000004_0_0<)"}});
   } else {
     edits.insert(edits.end(), {{"<CFG_TIM_IPL>240<", "<CFG_TIM_IPL>16<"},
                                {"<CFG_TIM_CLK>200000000<", "<CFG_TIM_CLK>18446744073709551615<"}});

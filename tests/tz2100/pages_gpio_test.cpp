@@ -36,18 +36,37 @@ class GpioPageTest : public Tz2100PagesTest {
     return states;
   }
 
-  // Distinct values in every field of port 0's pin 5 and port 1's pin 2,
-  // none of them the settings' defaults.
+  // The sample's register choices with the second item of each column that
+  // offers only 0 and 1 carrying a value of its own, so that a value shown or
+  // stored in another field's place does not pass for the right one.
+  static Edits WithDistinctRegisterValues(Edits gpio) {
+    gpio.insert(gpio.end(),
+                {{R"(<Item text="High" data="0x01"/>)", R"(<Item text="High" data="0x04"/>)"},
+                 {R"(<Item text="有効" data="0x01"/>)", R"(<Item text="有効" data="0x05"/>)"},
+                 {R"(<Item text="マスクする" data="0x01"/>)", R"(<Item text="マスクする" data="0x06"/>)"},
+                 {R"(<Item text="High レベル / 立ち上がり" data="0x01"/>)",
+                  R"(<Item text="High レベル / 立ち上がり" data="0x07"/>)"},
+                 {R"(<Item text="エッジ検出" data="0x01"/>)", R"(<Item text="エッジ検出" data="0x08"/>)"},
+                 {R"(<Item text="両エッジ" data="0x01"/>)", R"(<Item text="両エッジ" data="0x09"/>)"}});
+    return gpio;
+  }
+  // Distinct values in every field of port 0's pin 5 and port 1's pin 2, each
+  // one a choice of its column (WithDistinctRegisterValues) and none of them
+  // the records' defaults.
   void FillPins() {
     for (int port : {0, 1}) {
       CGPIOPort& record = Record(port);
       const int pin = port == 0 ? 5 : 2;
       record.pins[pin] = port == 0 ? "0_0x00000020_0_0" : "0_0x00040000_0_0";
-      for (uint8_t* byte : {&record.pcr[pin], &record.podr[pin], &record.ien[pin], &record.imask[pin],
-                            &record.intev[pin], &record.intse[pin], &record.intbe[pin]})
-        *byte = 1;
       record.pdr[pin] = 2;
+      record.pcr[pin] = 1;
       record.cds[pin] = 3;
+      record.podr[pin] = 4;
+      record.ien[pin] = 5;
+      record.imask[pin] = 6;
+      record.intev[pin] = 7;
+      record.intse[pin] = 8;
+      record.intbe[pin] = 9;
     }
   }
   // What a person does who only looks: shows the view and both tabs, opens
@@ -249,12 +268,13 @@ TEST_F(GpioPageTest, FunctionsAndRegisterValuesAreSelectedByTheItemCarryingThemN
   EXPECT_EQ(Record(0).pdr[0], 2);
 }
 
-TEST_F(GpioPageTest, ShowingAndApplyingKeepsEveryValueWhenSettingsAreMissing) {
+TEST_F(GpioPageTest, ShowingAndApplyingKeepsEveryValueWithOrWithoutTheSettings) {
   const struct {
     const char* what;
     Edits settings;
     Edits gpio;
   } cases[] = {
+      {"nothing", {}, {}},
       {"the whole GPIO settings file",
        {{"<port>TZ2100_gpio.ormel.xml</port>", "<port>no_such_gpio.xml</port>"}},
        {}},
@@ -273,7 +293,7 @@ TEST_F(GpioPageTest, ShowingAndApplyingKeepsEveryValueWhenSettingsAreMissing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    BuildWithSample(c.settings, c.gpio);
+    BuildWithSample(c.settings, WithDistinctRegisterValues(c.gpio));
     FillPins();
     const CGPIOPortSet before = Configs().ports;
     ShowBothTabsAndApply();
@@ -316,6 +336,35 @@ TEST_F(GpioPageTest, APageOfAnEarlierProjectReadsTheListItShowsAndRefillsItWhenS
   EXPECT_EQ(Text(function), "UART0 TXD");
   EXPECT_EQ(Apply(), 1);
   EXPECT_EQ(Record(0).pins[0], "1_0x00000001_1_0");
+}
+
+TEST_F(GpioPageTest, APageOfAnEarlierProjectRefillsRegisterListsThatChangedAndKeepsColumnsThatAreGone) {
+  NewProject();
+  CGPIOView* first = View();
+  Record(0).pins[3] = "0_0x00000008_0_0";
+  Record(0).podr[3] = 1;
+  Show(first);
+  const HWND output = Item(first->GetPages()[0], IDC_GPIO_OUTPUT0 + 3);
+  const HWND drive = Item(first->GetPages()[0], IDC_GPIO_DRIVE0 + 3);
+  ASSERT_EQ(Text(output), "High");
+  // A second project whose drive column offers one more choice and whose
+  // output column is not described.
+  BuildWithSample({}, {{R"(<Item text="12mA" data="0x03"/>)",
+                        R"(<Item text="12mA" data="0x03"/><Item text="16mA" data="0x04"/>)"},
+                       {R"(<Category name="PODR">)", R"(<Category name="xPODR">)"}});
+  Record(0).pins[3] = "0_0x00000008_0_0";
+  Record(0).cds[3] = 4;
+  Record(0).podr[3] = 7;
+
+  Show(first);
+  EXPECT_EQ(::SendMessageA(drive, CB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(Text(drive), "16mA");
+  // The output list still shows the choice of the earlier settings; it stands
+  // for nothing now.
+  ASSERT_EQ(Text(output), "High");
+  EXPECT_EQ(Apply(), 1);
+  EXPECT_EQ(Record(0).cds[3], 4);
+  EXPECT_EQ(Record(0).podr[3], 7);
 }
 
 }  // namespace
