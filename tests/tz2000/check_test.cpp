@@ -85,11 +85,40 @@ TEST_F(Tz2000CheckTest, EveryViolationOnceInOrderAsErrorRecords) {
   }
 }
 
-TEST_F(Tz2000CheckTest, ChannelLevelsAreSigned) {
-  Configs().intc.bits = 8;
-  Configs().uarts[0].enable = true;
-  Configs().uarts[0].level = -1;
-  EXPECT_EQ(Check().size(), 1u);
-  Configs().uarts[0].level = 255;
+// Every bound of the priority rule lies within 0..255, so a negative level
+// fails whether it is compared signed or unsigned.
+TEST_F(Tz2000CheckTest, ChannelLevelsByThePriorityBits) {
+  Configs().ptimer.enable = false;
+  Configs().uarts[2].enable = true;
+  struct Case {
+    int bits;
+    int32_t level;
+    bool passes;
+  } cases[] = {{4, 224, true}, {4, 16, true},   {4, 240, true}, {4, 225, false}, {4, 256, false},
+               {4, 0, false},  {4, -16, false}, {8, 1, true},   {8, 255, true},  {8, -1, false},
+               {1, 128, true}, {1, 0, false},   {0, 0, false},  {9, 0, false},   {-1, 0, false}};
+  for (const Case& c : cases) {
+    Configs().intc.bits = c.bits;
+    Configs().uarts[2].level = c.level;
+    const std::vector<std::string> messages = Check();
+    EXPECT_EQ(checkResult, c.passes) << c.bits << " " << c.level;
+    EXPECT_EQ(messages.size(), c.passes ? 0u : 1u) << c.bits << " " << c.level;
+  }
+  // A count outside 1..8 allows no level at all, not even the bounds' 0.
+  Configs().intc.bits = 9;
+  Configs().uarts[2].level = 0;
+  EXPECT_EQ(Check(),
+            (std::vector<std::string>{"UART2 : 割込みレベルは0 - 0の範囲内でかつ0刻みで設定してください。"}));
+}
+
+TEST_F(Tz2000CheckTest, WithoutCoresTheTimerIsStillChecked) {
+  ASSERT_TRUE(LoadSettingsText(SettingsXml("<chip name='TZ2000'><peripheral uart='0'/></chip>", "")));
+  ASSERT_TRUE(Configs().cores.empty());
+  Configs().intc.bits = 4;
+  Configs().ptimer.enable = true;
+  Configs().ptimer.level = 8;
+  EXPECT_EQ(Check(), (std::vector<std::string>{"Timer : " + kLevel16}));
+  Configs().ptimer.level = 240;
   EXPECT_TRUE(Check().empty());
+  EXPECT_TRUE(checkResult);
 }

@@ -95,6 +95,27 @@ TEST_F(PTimerPageTest, TheHiddenUseCheckBoxWritesTheStoredFlagBackEitherWay) {
   }
 }
 
+// The box is never shown, but a click sent to it still reaches the page.
+TEST_F(PTimerPageTest, AClickOnTheHiddenUseBoxStoresTheFlagAndFollowsItAtOnce) {
+  NewProject();
+  Configs().ptimer.level = 96;
+  Show(Page());
+  events.clear();
+  const HWND use = Item(Page(), IDC_PTIMER_USE);
+  ::SendMessageA(use, BM_CLICK, 0, 0);
+  EXPECT_FALSE(Checked(use));
+  EXPECT_FALSE(Configs().ptimer.enable);
+  EXPECT_EQ(events, (Events{"remove Isr ptim 96"}));
+  EXPECT_FALSE(Enabled(Level()));
+  EXPECT_FALSE(Enabled(Item(Page(), IDC_PTIMER_LEVEL_SPIN)));
+  events.clear();
+  ::SendMessageA(use, BM_CLICK, 0, 0);
+  EXPECT_TRUE(Configs().ptimer.enable);
+  EXPECT_EQ(events, (Events{"add Isr ptim 96"}));
+  EXPECT_TRUE(Enabled(Level()));
+  EXPECT_TRUE(Enabled(Item(Page(), IDC_PTIMER_LEVEL_SPIN)));
+}
+
 TEST_F(PTimerPageTest, WithoutThePrivateTimerCategoryTheControlsStayAsCreated) {
   BuildWith(SettingsXml("<chip name='TZ2000'><peripheral uart='1'/></chip>", ""));
   events.clear();
