@@ -97,7 +97,9 @@ class CQRINpDocument {
   virtual int AuxStep(uint32_t value, QRINpLogCallback log) = 0;
   virtual bool AuxCheck(uint32_t value, QRINpLogCallback log) = 0;
   virtual bool Check(QRINpLogCallback log) = 0;
-  // The six fields of a QRINpParamQuery; 1 when the value was written.
+  // The six fields of a QRINpParamQuery; 1 when the value was written. A
+  // document names in its GetParam the operation that answers each kind of
+  // key, and asks the host for the rest.
   virtual int GetParam(const char* name, int type, int index, int reserved, void* value,
                        const void* requester) = 0;
   virtual int QueryPeripheral(QRINpPeriphQuery* query) = 0;
