@@ -8,7 +8,7 @@
 
 namespace pelkbench {
 
-using PluginInProcess = ChipInProcess<CPelkVrlCpuTZ2100, CTZ2kDocument>;
+using PluginInProcess = ChipInProcess<tz2100::CPelkVrlCpuTZ2100, tz2100::CTZ2kDocument>;
 
 PluginInProcess& SharedPlugin();
 // Loads the sample settings into the shared object's document, as a new

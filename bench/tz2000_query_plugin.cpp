@@ -8,7 +8,7 @@
 namespace pelkbench {
 
 void PrepareQueryPlugin() {
-  static ChipInProcess<CPelkVrlCpuTZ2000, CTZ2kDocument> plugin("TZ2000");
+  static ChipInProcess<tz2000::CPelkVrlCpuTZ2000, tz2000::CTZ2kDocument> plugin("TZ2000");
   plugin.Document().Reset();
   if (!plugin.Document().LoadSettingsFile(ChipSettingsPath("TZ2000").c_str()))
     throw std::runtime_error("cannot load " + ChipSettingsPath("TZ2000"));

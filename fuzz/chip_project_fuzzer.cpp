@@ -11,6 +11,8 @@
 #include "support/fuzz_input.h"
 #include "tz2k_configs.h"
 
+using PELK_FUZZ_CHIP_NAMESPACE::CTZ2kConfigs;
+
 namespace {
 
 pelkfuzz::ChipSettings& SampleSettings() {

@@ -12,6 +12,8 @@
 #include "support/tree_walk.h"
 #include "tz2k_configs.h"
 
+using PELK_FUZZ_CHIP_NAMESPACE::CTZ2kConfigs;
+
 namespace {
 
 void PlaceExtraSettings() {

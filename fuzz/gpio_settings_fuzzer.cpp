@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pelkfuzz::QuietMessageBoxes();
   const std::string path = pelkfuzz::WriteInput(data, size, "TZ2100_gpio.ormel.xml");
-  CGPIOSettings settings;
+  tz2100::CGPIOSettings settings;
   if (!settings.LoadFile(path.c_str())) return 0;
   pelkfuzz::WalkTree(settings);
   for (int port = -1; port <= 8; ++port) {

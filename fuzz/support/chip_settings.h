@@ -9,7 +9,7 @@
 
 namespace pelkfuzz {
 
-class ChipSettings : public CTZ2kSettings {
+class ChipSettings : public PELK_FUZZ_CHIP_NAMESPACE::CTZ2kSettings {
  protected:
   CString GetPluginChipName() const override { return PELK_FUZZ_CHIP; }
 };
