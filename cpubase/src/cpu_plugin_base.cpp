@@ -1,5 +1,6 @@
 #include "cpubase/cpu_plugin_base.h"
 
+#include "cpubase/cortex_ar_settings.h"
 #include "cpubase/resource_format.h"
 #include "cpubase/settings_messages.h"
 #include "framework/host_queries.h"
@@ -8,6 +9,7 @@
 #include "framework/plugin_entry.h"
 #include "framework/plugin_file.h"
 #include "framework/xml_reader.h"
+#include "model/ormel/mpcore.h"
 #include "model/ormel/settings.h"
 
 namespace {
@@ -232,7 +234,27 @@ bool CPelkVrlCpuBase::LoadChipSettings() {
     ShowChipNotListed();
     return false;
   }
-  return m_document->LoadSettingsFile(SettingsSource());
+  if (!m_document->LoadSettingsFile(SettingsSource())) return false;
+  if (SettingsGiveACore()) return true;
+  // A chip without a core cannot be configured: such settings count as not
+  // loaded, leaving the document as the open's reset left it.
+  m_document->Reset();
+  ShowNoCore();
+  return false;
+}
+
+bool CPelkVrlCpuBase::SettingsGiveACore() const {
+  const auto* settings =
+      m_document ? dynamic_cast<const CCortexARSettings*>(m_document->GetSettings()) : nullptr;
+  const ORMEL::CQRINOrmelMPCore* mpcore = settings ? settings->GetMPCore() : nullptr;
+  return mpcore && mpcore->GetCoreCount() > 0;
+}
+
+void CPelkVrlCpuBase::ShowNoCore() {
+  const CString format = LoadFormatString(kNoCoreStringId, "ss", kNoCoreText);
+  CString text;
+  text.Format(format, m_chipName.GetString(), SettingsSource().GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CPelkVrlCpuBase::ReadChipFromProject(const char* projectPath, CString& vendor, CString& chip,

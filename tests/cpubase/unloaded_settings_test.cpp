@@ -37,6 +37,17 @@ TEST_F(UnloadedSettingsTest, EveryTriggerRefusesSaveCheckAndGenerate) {
       "チップ記述ファイルを読み込めないため、チップ \"TC1\" の設定を読み込めませんでした。\n"
       "XMLException Error at file \"" +
       chips + "\"";
+  const std::string tc1 = dir.File("cfg/tc1.ormel.xml");
+  const std::string noCore = "チップ \"TC1\" の設定ファイル \"" + tc1 +
+                             "\" にはチップのコアがないため、チップの設定を読み込めませんでした。";
+  // Settings that read well but whose text from is replaced by to.
+  auto settingsWith = [](const std::string& from, const std::string& to) {
+    return [=](const TempDir& d) {
+      std::string text = ReadFile(d.File("cfg/tc1.ormel.xml"));
+      ASSERT_NE(text.find(from), std::string::npos) << from;
+      d.Write("cfg/tc1.ormel.xml", text.replace(text.find(from), from.size(), to));
+    };
+  };
   const Case cases[] = {
       {"an unlisted chip", "TC9", nullptr, false,
        "チップ \"TC9\" はチップ記述ファイル \"" + chips +
@@ -62,6 +73,18 @@ TEST_F(UnloadedSettingsTest, EveryTriggerRefusesSaveCheckAndGenerate) {
        [](const TempDir& d) { d.Write("cfg/tc1.ormel.xml", "<Settings><chips><chip name=\"TC1\">"); }, false,
        "XMLException Error at file \"" + dir.File("cfg/tc1.ormel.xml") + "\", line ", "TC1",
        dir.File("cfg/tc1.ormel.xml")},
+      {"settings without an MPCore category", "TC1", settingsWith("name=\"MPCore\"", "name=\"Cores\""), false,
+       noCore, "TC1", tc1},
+      {"a nameless core category", "TC1", settingsWith("<Category name=\"Core0\"", "<Category"), false,
+       noCore, "TC1", tc1},
+      {"settings of an identity alone", "TC1",
+       [](const TempDir& d) {
+         d.Write("cfg/tc1.ormel.xml", "<Settings><Identity fileversion=\"1.0.0\"/></Settings>");
+       },
+       false, noCore, "TC1", tc1},
+      {"a document of another root", "TC1",
+       [](const TempDir& d) { d.Write("cfg/tc1.ormel.xml", ReadFile(d.File("cfg/chips.xml"))); }, false,
+       noCore, "TC1", tc1},
       {"another chip's project", "TC1", nullptr, true,
        "チップ \"TZ2000\" はチップ記述ファイル \"" + chips + "\" にないため", "TZ2000", chips},
   };

@@ -115,6 +115,16 @@ TEST_P(HostRun, EveryWayOfMissingTheSettingsRefusesSaveCheckAndGenerate) {
   const std::string unreadDescription = "チップ記述ファイルを読み込めないため、チップ \"" + chip +
                                         "\" の設定を読み込めませんでした。\n" +
                                         "XMLException Error at file \"" + ChipFile() + "\"";
+  const std::string noCore = "チップ \"" + chip + "\" の設定ファイル \"" + SettingsFile() +
+                             "\" にはチップのコアがないため、チップの設定を読み込めませんでした。";
+  // The settings file with the text from replaced by to.
+  auto settingsWith = [&](const std::string& from, const std::string& to) {
+    return [=] {
+      std::string text = ReadFile(SettingsFile());
+      ASSERT_NE(text.find(from), std::string::npos) << from;
+      write(SettingsFile(), text.replace(text.find(from), from.size(), to));
+    };
+  };
   const Case cases[] = {
       {"a chip name in another letter case", "--chip tz" + chip.substr(2), nullptr, chip, "open",
        "tz" + chip.substr(2),
@@ -150,6 +160,18 @@ TEST_P(HostRun, EveryWayOfMissingTheSettingsRefusesSaveCheckAndGenerate) {
        "XMLException Error at file \"" + SettingsFile() +
            "\", line 1\n  Message: a NUL byte, which XML does not allow",
        false, SettingsFile()},
+      {"settings without an MPCore category", "", settingsWith("name=\"MPCore\"", "name=\"Cores\""), chip,
+       "open", chip, noCore, false, SettingsFile()},
+      {"a nameless core category", "", settingsWith("<Category name=\"Core0\"", "<Category"), chip, "open",
+       chip, noCore, false, SettingsFile()},
+      {"settings of an identity alone", "",
+       [&] { write(SettingsFile(), "<Settings><Identity fileversion=\"1.0.0\"/></Settings>"); }, chip, "open",
+       chip, noCore, false, SettingsFile()},
+      {"a document of another root, English host", "--language 1033",
+       [&] { write(SettingsFile(), InitProject(chip)); }, chip, "open", chip,
+       "The settings of chip \"" + chip + "\" in \"" + SettingsFile() +
+           "\" give the chip no core, so they were not loaded.",
+       true, SettingsFile()},
       {"the other chip's project", "", nullptr, other, "open-with-chip", other,
        "チップ \"" + other + "\" はチップ記述ファイル \"" + ChipFile() + "\" にないため", false, ChipFile()},
   };
@@ -192,6 +214,7 @@ TEST_P(HostRun, EveryWayOfMissingTheSettingsRefusesSaveCheckAndGenerate) {
         << run.out;
 
     const std::string out = dir.File("out");
+    std::filesystem::remove_all(out);
     run = Host(c.options + " " + open + " generate " + Quoted(out));
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_TRUE(Contains(

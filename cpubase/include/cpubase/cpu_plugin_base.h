@@ -50,7 +50,8 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
   virtual bool BuildPages();
   // Loads the current chip's settings file into the document. A chip that the
   // chip description does not list is said in a message box (a settings file
-  // that does not read has shown the reader's box).
+  // that does not read has shown the reader's box), and so are settings that
+  // read but give the chip no core, which are then dropped.
   virtual bool LoadChipSettings();
   // True while the document holds settings that loaded from the chip's
   // settings file. Until then save, check and generation refuse: a project
@@ -102,6 +103,9 @@ class CPelkVrlCpuBase : public CQRINpCpuPlugin, public CQRINpApp {
   void ReleaseSatellite();
   void ShowDescriptionFileError(const char* descriptionFile, const CString& error);
   void ShowChipNotListed();
+  // Whether the document's settings hold at least one core.
+  bool SettingsGiveACore() const;
+  void ShowNoCore();
   // One error record through the log callback: string id with the chip name.
   void LogSettingsNotLoaded(unsigned id, const char* builtIn);
 };

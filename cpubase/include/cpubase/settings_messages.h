@@ -16,6 +16,8 @@ constexpr unsigned kSaveRefusedStringId = 1022;
 constexpr unsigned kCheckRefusedStringId = 1023;
 // A generation refused (chip name).
 constexpr unsigned kGenerateRefusedStringId = 1024;
+// The settings file read but gives the chip no core (chip name, settings file).
+constexpr unsigned kNoCoreStringId = 1025;
 
 constexpr const char* kChipNotListedText =
     "チップ \"%s\" はチップ記述ファイル \"%s\" にないため、チップの設定を読み込めませんでした。";
@@ -26,6 +28,8 @@ constexpr const char* kSaveRefusedText =
 constexpr const char* kCheckRefusedText = "チップ \"%s\" の設定が読み込まれていません。";
 constexpr const char* kGenerateRefusedText =
     "チップ \"%s\" の設定が読み込まれていないため、何も生成しませんでした。";
+constexpr const char* kNoCoreText =
+    "チップ \"%s\" の設定ファイル \"%s\" にはチップのコアがないため、チップの設定を読み込めませんでした。";
 
 constexpr const char* kChipNotListedText1033 =
     "The chip \"%s\" is not listed in the chip description file \"%s\", so its settings were not loaded.";
@@ -36,3 +40,5 @@ constexpr const char* kSaveRefusedText1033 =
 constexpr const char* kCheckRefusedText1033 = "The settings of chip \"%s\" are not loaded.";
 constexpr const char* kGenerateRefusedText1033 =
     "The settings of chip \"%s\" are not loaded, so nothing was generated.";
+constexpr const char* kNoCoreText1033 =
+    "The settings of chip \"%s\" in \"%s\" give the chip no core, so they were not loaded.";

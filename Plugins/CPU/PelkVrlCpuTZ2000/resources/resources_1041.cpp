@@ -28,6 +28,7 @@ const PelkStringResource kStrings[] = {
     {kSaveRefusedStringId, kSaveRefusedText},
     {kCheckRefusedStringId, kCheckRefusedText},
     {kGenerateRefusedStringId, kGenerateRefusedText},
+    {kNoCoreStringId, kNoCoreText},
 };
 
 // The icon: the mark in the lower right corner, a dark blue body.

@@ -27,6 +27,7 @@ const PelkStringResource kStrings[] = {
     {kSaveRefusedStringId, kSaveRefusedText1033},
     {kCheckRefusedStringId, kCheckRefusedText1033},
     {kGenerateRefusedStringId, kGenerateRefusedText1033},
+    {kNoCoreStringId, kNoCoreText1033},
 };
 
 const PelkResourceTable kTable{

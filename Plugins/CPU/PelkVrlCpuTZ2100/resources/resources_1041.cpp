@@ -29,6 +29,7 @@ const PelkStringResource kStrings[] = {
     {kSaveRefusedStringId, kSaveRefusedText},
     {kCheckRefusedStringId, kCheckRefusedText},
     {kGenerateRefusedStringId, kGenerateRefusedText},
+    {kNoCoreStringId, kNoCoreText},
 };
 
 // The icon: the mark near the top left corner, a grey body.
