@@ -265,7 +265,8 @@ TEST_P(HostRun, AProjectThatLoadsOnlyInPartSavesWhatANewProjectHas) {
 }
 
 // A parser stops at a NUL byte as at the end of the file: the project would
-// open as an empty one and the next save would write defaults over it.
+// open as an empty one and the next save would write defaults over it. It
+// fails as a project cut short does: the run ends at the open.
 TEST_P(HostRun, AProjectHoldingANulByteFailsToLoadAsABrokenProjectDoes) {
   const std::string project = InitProject(Chip());
   const std::string nulProject = dir.File("nul.pkx");
@@ -287,22 +288,28 @@ TEST_P(HostRun, AProjectHoldingANulByteFailsToLoadAsABrokenProjectDoes) {
   const std::string verbLists[] = {"save PROJECT", "check", "generate " + Quoted(dir.File("out"))};
   for (const std::string& verbs : verbLists) {
     SCOPED_TRACE(verbs);
-    dir.Write("nul.pkx", std::string(project).insert(project.find("?>") + 2, 1, '\0'));
+    const std::string nulBytes = std::string(project).insert(project.find("?>") + 2, 1, '\0');
+    dir.Write("nul.pkx", nulBytes);
     dir.Write("broken.pkx", project.substr(0, project.size() - 20));
     HostResult runs[2];
+    bool generated = false;
     const std::string projects[2] = {nulProject, brokenProject};
     for (int i = 0; i < 2; ++i) {
       std::string tail = verbs;
       if (tail.find("PROJECT") != std::string::npos)
         tail.replace(tail.find("PROJECT"), 7, Quoted(projects[i]));
       runs[i] = Host("open " + Quoted(projects[i]) + " " + tail);
+      if (i == 0) generated = std::filesystem::exists(dir.File("out"));
       std::filesystem::remove_all(dir.File("out"));
     }
     EXPECT_TRUE(Contains(runs[0].err, nulText)) << runs[0].err;
     EXPECT_EQ(runs[0].status, runs[1].status);
     EXPECT_EQ(runs[0].out, asNul(runs[1].out));
     EXPECT_EQ(runs[0].err, asNul(runs[1].err));
-    EXPECT_NE(runs[0].status, 0) << runs[0].out << runs[0].err;
+    EXPECT_EQ(runs[0].status, 1) << runs[0].out << runs[0].err;
+    EXPECT_TRUE(ReadFile(nulProject) == nulBytes) << "the project is left as it was";
+    EXPECT_FALSE(Contains(runs[0].out, "check: passed")) << runs[0].out;
+    EXPECT_FALSE(generated) << "nothing generated";
   }
 }
 
