@@ -21,7 +21,6 @@ add_library(pelk_chip_common STATIC
   ${PELK_CHIP_COMMON_DIR}/intc_record.cpp
   ${PELK_CHIP_COMMON_DIR}/intc_settings.cpp
   ${PELK_CHIP_COMMON_DIR}/kernel_objects.cpp
-  ${PELK_CHIP_COMMON_DIR}/number_reading.cpp
   ${PELK_CHIP_COMMON_DIR}/param_answer.cpp
   ${PELK_CHIP_COMMON_DIR}/project_values.cpp
   ${PELK_CHIP_COMMON_DIR}/uart_answers.cpp

@@ -1,5 +1,6 @@
 #include "model/cpu/cpu_cortex_a.h"
 
+#include "framework/number_text.h"
 #include "model/ormel/check_box.h"
 #include "model/ormel/cortex_a.h"
 #include "model/ormel/spin_box.h"
@@ -68,7 +69,8 @@ void CQRINCpuCortexA::Save(boost::property_tree::ptree& node, bool /*symbolic*/)
 
 void CQRINCpuCortexA::Load(const boost::property_tree::ptree& node) {
   id = node.get<std::string>("<xmlattr>.id", "");
-  sleep = node.get<bool>("CFG_LOWPOWER_SLEEP", false);
+  sleep = false;
+  if (const auto child = node.get_child_optional("CFG_LOWPOWER_SLEEP")) WholeTextToBool(child->data(), sleep);
   exceptions.clear();
   for (const auto& child : node) {
     if (child.first != "Exception") continue;

@@ -1,6 +1,6 @@
 #include "model/kernel/event_flag.h"
 
-#include "../text/number_rule.h"
+#include "framework/number_text.h"
 #include "record_keys.h"
 
 namespace Kernel {
@@ -52,7 +52,7 @@ bool CQRINEventFlag::Load(const boost::property_tree::ptree& node, bool checkOnl
   LoadBase(node);
   id = GetText(node, "<xmlattr>.CFG_FLGID", "ID_FLG");
   // The pattern alone follows the "0x" rule, from its leading digits.
-  iflgptn = PelkModelText::NumberTextToUInt32(node.get<std::string>("CFG_IFLGPTN", "0"));
+  iflgptn = NumberTextToUInt32(node.get<std::string>("CFG_IFLGPTN", "0").c_str());
   atr = GetUInt(node, "CFG_FLGATR", 0);
   return true;
 }

@@ -6,8 +6,8 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 
-#include "../text/number_rule.h"
 #include "afx/cstring.h"
+#include "framework/number_text.h"
 
 namespace Kernel {
 namespace RecordKeys {
@@ -19,17 +19,20 @@ inline CString GetText(const boost::property_tree::ptree& node, const char* key,
 inline uint32_t GetUInt(const boost::property_tree::ptree& node, const char* key, uint32_t fallback) {
   const auto child = node.get_child_optional(key);
   uint32_t value = fallback;
-  if (child) PelkModelText::WholeTextToUInt32(child->data(), value);
+  if (child) WholeTextToUInt32(child->data(), value);
   return value;
 }
 inline int32_t GetInt(const boost::property_tree::ptree& node, const char* key, int32_t fallback) {
   const auto child = node.get_child_optional(key);
   int32_t value = fallback;
-  if (child) PelkModelText::WholeTextToInt32(child->data(), value);
+  if (child) WholeTextToInt32(child->data(), value);
   return value;
 }
 inline bool GetBool(const boost::property_tree::ptree& node, const char* key, bool fallback) {
-  return node.get<bool>(key, fallback);
+  const auto child = node.get_child_optional(key);
+  bool value = fallback;
+  if (child) WholeTextToBool(child->data(), value);
+  return value;
 }
 
 inline void PutText(boost::property_tree::ptree& node, const char* key, const CString& value) {

@@ -1,10 +1,8 @@
 #include "model/ormel/chip_dual.h"
 
 #include <algorithm>
-#include <locale>
-#include <sstream>
 
-#include "../text/number_rule.h"
+#include "framework/number_text.h"
 #include "model/cpu/file_list.h"
 
 namespace ORMEL {
@@ -15,17 +13,12 @@ using boost::property_tree::ptree;
 // A count is the whole text read as a decimal number (blanks around it
 // allowed), the way the property tree converts values; anything else is 0.
 int CountValue(const std::string& text) {
-  std::istringstream stream(text);
-  stream.imbue(std::locale());
-  int value = 0;
-  stream >> value;
-  if (!stream.eof()) stream >> std::ws;
-  if (stream.fail() || stream.get() != std::char_traits<char>::eof()) return 0;
-  return value;
+  int32_t value = 0;
+  return WholeTextToInt32(text, value) ? value : 0;
 }
 
 uint32_t AddressAttribute(const ptree& tree, const char* name) {
-  return PelkModelText::NumberTextToUInt32(GetAttribute(tree, name, "0").str());
+  return NumberTextToUInt32(GetAttribute(tree, name, "0"));
 }
 
 CQRINOrmelChipDual::Target ParseTarget(const ptree& tree) {

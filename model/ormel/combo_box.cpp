@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "../text/number_rule.h"
 #include "../text/utf8_text.h"
 #include "control_attributes.h"
+#include "framework/number_text.h"
 
 namespace ORMEL {
 
@@ -27,16 +27,11 @@ void CQRINOrmelComboBox::Parse(const Node& node, CQRINOrmelElement* parent) {
   if (items.empty()) items.push_back(Item());
 }
 
-uint32_t CQRINOrmelComboBox::GetItemData(const Item& item) {
-  return PelkModelText::NumberTextToUInt32(item.data.str());
-}
+uint32_t CQRINOrmelComboBox::GetItemData(const Item& item) { return NumberTextToUInt32(item.data); }
 
 CQRINOrmelComboBox::Items::const_iterator CQRINOrmelComboBox::FindItemByData(int value) const {
-  return std::find_if(items.begin(), items.end(), [value](const Item& item) {
-    int32_t data = 0;
-    if (!PelkModelText::NumberTextToInt32(item.data.str(), data)) data = 0;
-    return data == value;
-  });
+  return std::find_if(items.begin(), items.end(),
+                      [value](const Item& item) { return NumberTextToInt32(item.data) == value; });
 }
 
 CQRINOrmelComboBox::Items::const_iterator CQRINOrmelComboBox::FindItemByText(const char* text) const {

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "../text/number_rule.h"
+#include "framework/number_text.h"
 #include "model/ormel/element.h"
 
 namespace ORMEL {
 
 // A control flag is true only for the exact text "true".
 inline bool ReadFlag(const boost::property_tree::ptree& node, const char* name, const char* fallback) {
-  return GetAttribute(node, name, fallback) == "true";
+  return IsTrueFlag(GetAttribute(node, name, fallback).str());
 }
 
 // A number at path read as the property tree's get<T> reads it (the whole
@@ -19,13 +19,13 @@ inline bool ReadFlag(const boost::property_tree::ptree& node, const char* name, 
 inline int32_t ReadInt(const boost::property_tree::ptree& node, const char* path, int32_t fallback) {
   const auto child = node.get_child_optional(path);
   int32_t value = fallback;
-  if (child) PelkModelText::WholeTextToInt32(child->data(), value);
+  if (child) WholeTextToInt32(child->data(), value);
   return value;
 }
 inline uint32_t ReadUInt(const boost::property_tree::ptree& node, const char* path, uint32_t fallback) {
   const auto child = node.get_child_optional(path);
   uint32_t value = fallback;
-  if (child) PelkModelText::WholeTextToUInt32(child->data(), value);
+  if (child) WholeTextToUInt32(child->data(), value);
   return value;
 }
 

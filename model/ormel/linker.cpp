@@ -1,6 +1,6 @@
 #include "model/ormel/linker.h"
 
-#include "../text/number_rule.h"
+#include "framework/number_text.h"
 
 namespace ORMEL {
 
@@ -9,10 +9,10 @@ CQRINOrmelLinker::~CQRINOrmelLinker() = default;
 void CQRINOrmelLinker::Parse(const Node& node, CQRINOrmelChipDual* /*chip*/) {
   const boost::property_tree::ptree& tree = node.second;
   target = GetAttribute(tree, "target");
-  code_start = PelkModelText::NumberTextToUInt32(GetAttribute(tree, "code_start", "0").str());
-  code_end = PelkModelText::NumberTextToUInt32(GetAttribute(tree, "code_end", "0").str());
-  data_start = PelkModelText::NumberTextToUInt32(GetAttribute(tree, "data_start", "0").str());
-  data_end = PelkModelText::NumberTextToUInt32(GetAttribute(tree, "data_end", "0").str());
+  code_start = NumberTextToUInt32(GetAttribute(tree, "code_start", "0"));
+  code_end = NumberTextToUInt32(GetAttribute(tree, "code_end", "0"));
+  data_start = NumberTextToUInt32(GetAttribute(tree, "data_start", "0"));
+  data_end = NumberTextToUInt32(GetAttribute(tree, "data_end", "0"));
 }
 
 void CQRINOrmelLinker::Clear() {

@@ -4,36 +4,9 @@
 #include <string>
 
 #include "control_attributes.h"
+#include "framework/number_text.h"
 
 namespace ORMEL {
-namespace {
-
-bool IsStreamSpace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-// Reads an unsigned 32-bit number the way a stream extraction does: white
-// space skipped, an optional sign, then digits up to the first other
-// character; no digits give 0, too many digits the largest value, a minus
-// sign wraps. ("0 7" thus reads 7 once its leading zero is gone.)
-uint32_t ExtractUnsigned(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && IsStreamSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint64_t value = 0;
-  bool any = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    any = true;
-    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
-    if (value > UINT32_MAX) return UINT32_MAX;
-  }
-  if (!any) return 0;
-  const uint32_t number = static_cast<uint32_t>(value);
-  return negative ? 0u - number : number;
-}
-
-}  // namespace
 
 CQRINOrmelSpinBox::~CQRINOrmelSpinBox() = default;
 
@@ -68,7 +41,9 @@ uint32_t CQRINOrmelSpinBox::NormalizeNumber(const char* text) const {
   digits.erase(
       0, digits.find_first_not_of('0') == std::string::npos ? digits.size() : digits.find_first_not_of('0'));
   if (digits.size() > 10) digits = "0";
-  uint64_t number = ExtractUnsigned(digits);
+  // Read as a stream extraction reads it: "0 7" thus reads 7 once its
+  // leading zero is gone.
+  uint64_t number = EditTextToUInt32(digits.c_str());
   const uint32_t low = static_cast<uint32_t>(lower);
   const uint32_t high = static_cast<uint32_t>(upper);
   if (number < low) number = low;

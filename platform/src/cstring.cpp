@@ -9,8 +9,6 @@
 
 namespace {
 
-bool IsTrimmed(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
-
 char FoldAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
@@ -64,14 +62,14 @@ CString& CString::Trim() { return TrimRight().TrimLeft(); }
 
 CString& CString::TrimLeft() {
   size_t i = 0;
-  while (i < m_text.size() && IsTrimmed(m_text[i])) ++i;
+  while (i < m_text.size() && IsWhiteSpace(m_text[i])) ++i;
   m_text.erase(0, i);
   return *this;
 }
 
 CString& CString::TrimRight() {
   size_t n = m_text.size();
-  while (n > 0 && IsTrimmed(m_text[n - 1])) --n;
+  while (n > 0 && IsWhiteSpace(m_text[n - 1])) --n;
   m_text.resize(n);
   return *this;
 }

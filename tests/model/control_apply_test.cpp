@@ -184,8 +184,19 @@ TEST_F(ControlApplyTest, ValidateEditRewritesTheEditText) {
     const CQRINOrmelSpinBox* spin;
     const char* text;
     const char* result;
-  } cases[] = {{&mask, " 007 ", "7"}, {&mask, "0", "1"},   {&mask, "abc", "1"},  {&mask, "12345678901", "1"},
-               {&mask, "64", "63"},   {&mask, "-5", "63"}, {&eight, "13", "16"}, {&eight, "99", "100"}};
+  } cases[] = {{&mask, " 007 ", "7"},
+               {&mask, "0", "1"},
+               {&mask, "abc", "1"},
+               {&mask, "12345678901", "1"},
+               {&mask, "64", "63"},
+               {&mask, "-5", "63"},
+               {&eight, "13", "16"},
+               {&eight, "99", "100"},
+               // White space is trimmed before the leading zeros go, the
+               // vertical tab and form feed as well.
+               {&mask, "\v7", "7"},
+               {&mask, "\f0000000007\v", "7"},
+               {&mask, "\v0000000000007", "7"}};
   CEdit* edit = Create<CEdit>(WC_EDITA, 0, 200);
   for (const Case& c : cases) {
     SetWindowTextA(edit->m_hWnd, c.text);

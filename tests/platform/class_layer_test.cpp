@@ -237,6 +237,34 @@ TEST(ExceptionTest, ReportErrorShowsTheMessageOrTheDefault) {
   EXPECT_EQ(PelkMessageBoxes()[1].caption, AfxGetAppName());
 }
 
+// Trim without a character removes white space as isspace knows it, the
+// vertical tab and form feed included; other control characters stay.
+TEST(CStringTest, TrimRemovesEveryWhiteSpaceCharacter) {
+  struct Case {
+    const char* text;
+    const char* trimmed;
+    const char* left;
+    const char* right;
+  } cases[] = {{" \t\n\v\f\r7 \t\n\v\f\r", "7", "7 \t\n\v\f\r", " \t\n\v\f\r7"},
+               {"\v7", "7", "7", "\v7"},
+               {"a \v b", "a \v b", "a \v b", "a \v b"},
+               {"\x01"
+                "7\x7f",
+                "\x01"
+                "7\x7f",
+                "\x01"
+                "7\x7f",
+                "\x01"
+                "7\x7f"},
+               {"\v\f", "", "", ""},
+               {"", "", "", ""}};
+  for (const Case& c : cases) {
+    EXPECT_STREQ(CString(c.text).Trim(), c.trimmed) << '"' << c.text << '"';
+    EXPECT_STREQ(CString(c.text).TrimLeft(), c.left) << '"' << c.text << '"';
+    EXPECT_STREQ(CString(c.text).TrimRight(), c.right) << '"' << c.text << '"';
+  }
+}
+
 TEST(PtrArrayTest, TypedArray) {
   CTypedPtrArray<CPtrArray, int*> array;
   int a = 1;

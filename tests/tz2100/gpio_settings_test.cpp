@@ -97,7 +97,9 @@ TEST(GpioSettings, SupselAndResetForms) {
                {"supsel='0X10'", 0, 0},
                {"supsel='abc'", 0, 0},
                {"supsel='0x110' reset='0x1FF'", 0x10, 0xFF},
-               {"supsel=' 17' reset='3x'", 17, 3}};
+               {"supsel=' 17' reset='3x'", 17, 3},
+               // A sign is read as every number-text reader reads it.
+               {"supsel='+16' reset='-1'", 0x10, 0xFF}};
   for (const Case& c : cases) {
     pelktest::TempDir folder;
     const std::string path =

@@ -24,13 +24,18 @@ TEST_F(UartClockTest, AClockKeepsAllItsSixtyFourBits) {
   }
 }
 
-TEST_F(UartClockTest, ATypedClockIsReadWithAllItsBitsAndOneBeyondThemIsRefused) {
+// The clock is read as the page's other edits are read, with all 64 bits:
+// a sign is taken, a minus wraps and a number beyond 64 bits is the largest.
+TEST_F(UartClockTest, ATypedClockIsReadWithAllItsBitsAsTheOtherEditsAre) {
   const struct {
     const char* typed;
     uint64_t stored;
   } cases[] = {{"4318967296", 4318967296ull},
                {"18446744073709551615", 18446744073709551615ull},
-               {"18446744073709551616", 0},
+               {"18446744073709551616", 18446744073709551615ull},
+               {"+24000000", 24000000},
+               {"-1", 18446744073709551615ull},
+               {"\v12Hz", 12},
                {"clock", 0}};
   NewProject();
   for (const auto& c : cases) {

@@ -132,6 +132,30 @@ TEST(PeripheralRecords, ValuesThatDoNotConvertTakeTheirDefaults) {
   EXPECT_EQ(timer.clock, 24000000u);
 }
 
+// Numbers and booleans of the project file read as the property tree's own
+// conversion reads them (white space around, vertical tab and form feed
+// included); the clocks, written as unsigned decimal, take no sign but "+".
+TEST(PeripheralRecords, ProjectValuesReadAsThePropertyTreeConvertsThem) {
+  const char* const texts[] = {"32",          "\v32", "32\f", " +32 ", "0032", "-32",        "32x",
+                               "0x20",        "",     " ",    "+",     "3 2",  "2147483647", "2147483648",
+                               "-2147483648", "1",    "0",    "01",    "true", "\vtrue\f",   "false ",
+                               "TRUE",        "+1",   "2"};
+  for (const char* text : texts) {
+    tz2k::Tree node;
+    for (const char* key : {"<xmlattr>.enable", "CFG_UART_IPL", "CFG_UART_FIFO", "CFG_UART_CLK"})
+      node.put(key, std::string(text));
+    CUart uart;
+    uart.Load(node, tz2100::kChipTraits);
+    tz2k::Tree value;
+    value.put_value(std::string(text));
+    EXPECT_EQ(uart.level, value.get_value<int32_t>(224)) << '"' << text << '"';
+    EXPECT_EQ(uart.enable, value.get_value<bool>(false)) << '"' << text << '"';
+    EXPECT_EQ(uart.fifo, value.get_value<bool>(true)) << '"' << text << '"';
+    const bool minus = std::string(text).find('-') != std::string::npos;
+    EXPECT_EQ(uart.clock, minus ? 24000000u : value.get_value<uint64_t>(24000000)) << '"' << text << '"';
+  }
+}
+
 TEST(PeripheralRecords, BooleansReadTrueFalseOneZero) {
   struct Case {
     const char* text;

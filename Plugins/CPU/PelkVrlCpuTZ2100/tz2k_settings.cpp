@@ -12,7 +12,6 @@
 #include "model/ormel/combo_box.h"
 #include "model/ormel/mpcore.h"
 #include "model/ormel/spin_box.h"
-#include "number_reading.h"
 #include "tz2100_traits.h"
 #include "uart_list.h"
 #include "uart_settings.h"

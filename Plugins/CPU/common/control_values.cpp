@@ -1,9 +1,9 @@
 #include "control_values.h"
 
+#include "framework/number_text.h"
 #include "model/ormel/check_box.h"
 #include "model/ormel/combo_box.h"
 #include "model/ormel/spin_box.h"
-#include "number_reading.h"
 
 namespace tz2k {
 
@@ -35,7 +35,7 @@ void TakeItemData(const ORMEL::CQRINOrmelUIContainer& map, const char* name, int
   const ORMEL::CQRINOrmelComboBox* combo = element ? element->AsComboBox() : nullptr;
   if (!combo || combo->selectedindex < 0 || combo->selectedindex >= static_cast<int>(combo->items.size()))
     return;
-  field = ParseItemData(combo->items[static_cast<size_t>(combo->selectedindex)]);
+  field = NumberTextToInt32(combo->items[static_cast<size_t>(combo->selectedindex)].data);
 }
 
 }  // namespace tz2k

@@ -1,5 +1,6 @@
 // Reading and writing the values of the chip's project-file elements: numbers
-// in decimal, booleans "true"/"false" ("1"/"0" also read). A value that is
+// in decimal, booleans "true"/"false" ("1"/"0" also read), each read by the
+// property tree's conversion (framework/number_text.h). A value that is
 // missing or does not convert as a whole takes the caller's default.
 #pragma once
 
@@ -18,11 +19,6 @@ int32_t ReadInt(const Tree& node, const char* path, int32_t fallback);
 uint64_t ReadUInt64(const Tree& node, const char* path, uint64_t fallback);
 // A register byte: a decimal number 0..255, else 0.
 uint8_t ReadByte(const Tree& node, const char* path);
-
-// Whole-text conversions behind the readers; blanks around the number are
-// allowed, nothing else.
-bool ParseDecimalInt(const std::string& text, int32_t& value);
-bool ParseDecimalUInt64(const std::string& text, uint64_t& value);
 
 void AddText(Tree& node, const char* path, const char* text);
 void AddBool(Tree& node, const char* path, bool value);

@@ -7,6 +7,13 @@
 
 #include "win/windef.h"
 
+// White space as the C library's isspace knows it in the "C" locale: blank,
+// tab, line feed, vertical tab, form feed and carriage return. Trim removes
+// it, and every reader of number texts skips it.
+constexpr bool IsWhiteSpace(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
 class PELK_PLATFORM_API CString {
  public:
   CString() = default;
@@ -65,7 +72,7 @@ class PELK_PLATFORM_API CString {
   void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void FormatV(const char* format, va_list args);
 
-  // Trimming removes blanks, tabs, carriage returns and line feeds.
+  // Trimming without a character removes white space (IsWhiteSpace).
   CString& Trim();
   CString& TrimLeft();
   CString& TrimRight();

@@ -1,6 +1,6 @@
 #include "timer_view.h"
 
-#include "number_reading.h"
+#include "framework/number_text.h"
 #include "page_controls.h"
 #include "timer_gpio_page_ids.h"
 #include "tz2k_configs.h"
@@ -60,7 +60,7 @@ void CTimerView::DoDataExchange(CDataExchange* pDX) {
 int CTimerView::GetSelectedChannel() const {
   const char* data =
       FindComboBox(GetControlMap(), kChannelName) ? m_channelList.DataAt(m_channel.GetCurSel()) : nullptr;
-  return data ? ParseItemDataText(data) : -1;
+  return data ? NumberTextToInt32(data) : -1;
 }
 
 unsigned CTimerView::GetLevelValue() const { return GetUnsignedValue(m_level); }
@@ -100,7 +100,7 @@ void CTimerView::SaveToConfigs() {
   // Unchanged without a description or a selection.
   const char* data =
       FindComboBox(GetControlMap(), kChannelName) ? m_channelList.DataAt(m_channel.GetCurSel()) : nullptr;
-  if (data) record->channel = ParseItemDataText(data);
+  if (data) record->channel = NumberTextToInt32(data);
   record->level = static_cast<int>(GetLevelValue());
   record->clock = Controls().TypedClock();
 }

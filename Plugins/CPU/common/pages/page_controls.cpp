@@ -1,7 +1,6 @@
 #include "page_controls.h"
 
-#include <cctype>
-
+#include "framework/number_text.h"
 #include "model/ormel/element.h"
 
 namespace chip_pages {
@@ -29,27 +28,6 @@ ORMEL::CQRINOrmelComboBox* FindComboBox(const ORMEL::CQRINOrmelUIContainer* map,
   return element ? element->AsComboBox() : nullptr;
 }
 
-uint32_t ReadUnsignedText(const char* text) {
-  if (!text) return 0;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (std::isspace(*p)) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  if (!std::isdigit(*p)) return 0;
-  uint64_t value = 0;
-  bool overflow = false;
-  for (; std::isdigit(*p); ++p) {
-    value = value * 10 + static_cast<uint64_t>(*p - '0');
-    if (value > UINT32_MAX) {
-      overflow = true;
-      value = UINT32_MAX;
-    }
-  }
-  if (overflow) return UINT32_MAX;
-  const uint32_t magnitude = static_cast<uint32_t>(value);
-  return negative ? 0u - magnitude : magnitude;
-}
-
 CString GetTrimmedText(const CWnd& window) {
   CString text;
   window.GetWindowText(text);
@@ -57,7 +35,7 @@ CString GetTrimmedText(const CWnd& window) {
   return text;
 }
 
-uint32_t GetUnsignedValue(const CWnd& edit) { return ReadUnsignedText(GetTrimmedText(edit)); }
+uint32_t GetUnsignedValue(const CWnd& edit) { return EditTextToUInt32(GetTrimmedText(edit)); }
 
 bool IsInSpinRange(const ORMEL::CQRINOrmelSpinBox& spin, uint32_t value) {
   return value >= static_cast<uint32_t>(spin.lower) && value <= static_cast<uint32_t>(spin.upper);

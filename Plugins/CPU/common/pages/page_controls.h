@@ -21,13 +21,9 @@ ORMEL::CQRINOrmelCheckBox* FindCheckBox(const ORMEL::CQRINOrmelUIContainer* map,
 ORMEL::CQRINOrmelSpinBox* FindSpinBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name);
 ORMEL::CQRINOrmelComboBox* FindComboBox(const ORMEL::CQRINOrmelUIContainer* map, const char* name);
 
-// A text read as a 32-bit unsigned decimal number from its start, blanks
-// skipped: a sign wraps, a value beyond 32 bits is the largest one, a text
-// that does not begin with a number is 0.
-uint32_t ReadUnsignedText(const char* text);
-// The window's text with blanks trimmed.
+// The window's text with white space trimmed.
 CString GetTrimmedText(const CWnd& window);
-// The number typed into the edit (ReadUnsignedText of its trimmed text).
+// The number typed into the edit (EditTextToUInt32 of its trimmed text).
 uint32_t GetUnsignedValue(const CWnd& edit);
 // Whether the number lies within the spin box's bounds, compared unsigned.
 bool IsInSpinRange(const ORMEL::CQRINOrmelSpinBox& spin, uint32_t value);

@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "number_reading.h"
+#include "framework/number_text.h"
 #include "page_controls.h"
 
 namespace chip_pages {
@@ -48,7 +48,7 @@ bool TimerControls::UpdateStates(const ORMEL::CQRINOrmelUIContainer* map) const 
 
 uint32_t TimerControls::TypedLevel() const { return GetUnsignedValue(level); }
 
-uint64_t TimerControls::TypedClock() const { return ToUInt64(GetTrimmedText(clock)); }
+uint64_t TimerControls::TypedClock() const { return EditTextToUInt64(GetTrimmedText(clock)); }
 
 void TimerControls::ValidateLevel(const ORMEL::CQRINOrmelUIContainer* map) const {
   if (const auto* description = FindSpinBox(map, levelName)) description->ValidateEdit(&level);

@@ -4,7 +4,7 @@
 
 #include "chip_operations.h"
 #include "framework/module_resource.h"
-#include "number_reading.h"
+#include "framework/number_text.h"
 #include "page_controls.h"
 #include "page_ids.h"
 #include "resources/chip_string_ids.h"
@@ -261,7 +261,7 @@ void CUartClockView::LoadFromConfigs() {
 
 void CUartClockView::SaveToConfigs() {
   CUartView::SaveToConfigs();
-  if (CUart* record = GetRecord()) record->clock = ToUInt64(GetTrimmedText(m_clock));
+  if (CUart* record = GetRecord()) record->clock = EditTextToUInt64(GetTrimmedText(m_clock));
 }
 
 void CUartClockView::UpdateControlStates() {
