@@ -46,6 +46,29 @@ TEST_F(UartClockTest, ATypedClockIsReadWithAllItsBitsAsTheOtherEditsAre) {
   }
 }
 
+// A text pasted into the clock edit gives the number it gives in the XON
+// edit: a leading sign is read, not taken for no number.
+TEST_F(UartClockTest, APastedClockIsReadAsTheSameTextInTheXonEdit) {
+  const struct {
+    const char* pasted;
+    uint64_t stored;
+  } cases[] = {{"+48000000", 48000000},
+               {"48000000", 48000000},
+               {" +48000000 ", 48000000},
+               {"+48000000Hz", 48000000},
+               {"+", 0},
+               {"Hz", 0}};
+  NewProject();
+  for (const auto& c : cases) {
+    Show(Page());
+    ::SetWindowTextA(Control(IDC_UART_CLOCK), c.pasted);
+    ::SetWindowTextA(Control(IDC_UART_XON), c.pasted);
+    EXPECT_EQ(Apply(), 1);
+    EXPECT_EQ(Configs().uarts[0].clock, c.stored) << c.pasted;
+    EXPECT_EQ(static_cast<uint64_t>(Configs().uarts[0].xon), c.stored) << c.pasted;
+  }
+}
+
 TEST_F(UartClockTest, TheClockIsShownFollowsTheUseAndIsStoredOnlyOnApply) {
   NewProject();
   Configs().uarts[0].clock = 48000000;
