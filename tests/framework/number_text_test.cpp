@@ -222,8 +222,8 @@ TEST(WholeText, ReadsAsThePropertyTreeDoes) {
       "99999999999999999999",
       "\v1\f",
       "\xef\xbc\x91",
-      "\xa0"
-      "1",
+      ("\xa0"
+       "1"),  // a no-break space byte, then 1
       "1\x01",
   };
   for (const char* text : texts) {
