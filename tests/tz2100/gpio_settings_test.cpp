@@ -99,7 +99,8 @@ TEST(GpioSettings, SupselAndResetForms) {
                {"supsel='0x110' reset='0x1FF'", 0x10, 0xFF},
                {"supsel=' 17' reset='3x'", 17, 3},
                // A sign is read as every number-text reader reads it.
-               {"supsel='+16' reset='-1'", 0x10, 0xFF}};
+               {"supsel='+16' reset='-1'", 0x10, 0xFF},
+               {"supsel=' +17' reset='+16'", 17, 0x10}};
   for (const Case& c : cases) {
     pelktest::TempDir folder;
     const std::string path =

@@ -143,6 +143,13 @@ TEST_F(GpioPageTest, TheChosenFunctionAndDirectionDecideWhatTheRowOffers) {
   EXPECT_EQ(RowStates(0, 1), "E------");
 }
 
+TEST_F(GpioPageTest, APullBitWrittenWithASignLetsThePullBeChosen) {
+  BuildWithSample({}, {{R"(<Pin symbol="CFG_P_1" supsel="0x01")", R"(<Pin symbol="CFG_P_1" supsel="+16")"}});
+  Show(View());
+  ASSERT_TRUE(user.PickComboItem(Row(0, IDC_GPIO_FUNC0, 1), "GPIO"));
+  EXPECT_EQ(RowStates(0, 1), "EEE-EEE");
+}
+
 TEST_F(GpioPageTest, AFunctionListThatIsNotEnabledDisablesTheWholeRow) {
   BuildWithSample({}, {{R"(<ComboBox name="IDC_CB_FUNC2" enable="true")",
                         R"(<ComboBox name="IDC_CB_FUNC2" enable="false")"}});
