@@ -48,6 +48,8 @@ std::vector<CString> SplitPinText(const CGPIOPortSet& ports, int port, int pin) 
   return fields;
 }
 
+bool DescriptorIsNone(const char* descriptor) { return descriptor && LeadingInt(descriptor) != 0; }
+
 bool GetPinIsNone(const CGPIOPortSet& ports, int port, int pin) {
   const auto fields = SplitPinText(ports, port, pin);
   return !fields.empty() && LeadingInt(fields[0]) != 0;

@@ -15,6 +15,9 @@ namespace tz2100 {
 // descriptor or a port or pin out of range.
 std::vector<CString> SplitPinText(const CGPIOPortSet& ports, int port, int pin);
 
+// The none flag of a descriptor text: its first field, read as a decimal
+// number, is not 0.
+bool DescriptorIsNone(const char* descriptor);
 bool GetPinIsNone(const CGPIOPortSet& ports, int port, int pin);
 uint32_t GetPinBit(const CGPIOPortSet& ports, int port, int pin);
 // 1 + the bit number when exactly one bit is set, else 33.

@@ -1,6 +1,5 @@
 #include "gpio_choices.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include "framework/plugin_entry.h"
@@ -58,22 +57,6 @@ void TakeSelectedByte(const CComboBox& combo, const ORMEL::CQRINOrmelComboBox* d
   const int selected = combo.GetCurSel();
   if (!description || selected == CB_ERR) return;
   byte = static_cast<uint8_t>(combo.GetItemData(selected) & 0xFF);
-}
-
-bool IsNoneDescriptor(const char* descriptor) {
-  if (!descriptor || !*descriptor) return false;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(descriptor);
-  while (std::isspace(*p)) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  int64_t value = 0;
-  for (; std::isdigit(*p); ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > INT32_MAX + int64_t{1}) return false;  // does not fit: read as 0
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX || value < INT32_MIN) return false;
-  return value != 0;
 }
 
 }  // namespace tz2100

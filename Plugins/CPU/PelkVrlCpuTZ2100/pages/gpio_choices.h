@@ -37,8 +37,5 @@ void SelectChoice(CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description
 // its value when the column has no description or nothing is selected, so
 // that a missing settings file or column never wipes a stored value.
 void TakeSelectedByte(const CComboBox& combo, const ORMEL::CQRINOrmelComboBox* description, uint8_t& byte);
-// Whether a descriptor's first field (read as a signed decimal number) is
-// not 0; an empty descriptor is not none.
-bool IsNoneDescriptor(const char* descriptor);
 
 }  // namespace tz2100

@@ -5,6 +5,7 @@
 #include "gpio_interrupt_dialog.h"
 #include "gpio_ports.h"
 #include "gpio_settings.h"
+#include "pin_descriptor.h"
 #include "timer_gpio_page_ids.h"
 
 namespace tz2100 {
@@ -174,7 +175,7 @@ void CPageGPIOPort::UpdatePinEnables(int pin) {
       control->EnableWindow(FALSE);
     return;
   }
-  const bool none = IsNoneDescriptor(GetFunctionText(pin));
+  const bool none = DescriptorIsNone(GetFunctionText(pin));
   const int direction = static_cast<int>(row.direction.GetItemData(row.direction.GetCurSel()));
   row.function.EnableWindow(TRUE);
   row.direction.EnableWindow(!none);
