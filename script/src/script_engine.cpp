@@ -21,10 +21,85 @@ const char kLuaStateFailedError[] = "the Lua state failed";
 
 namespace {
 
+// Loads a script as Lua's loadfile does (named "@" + its path, a first line
+// starting with "#" skipped but counted, a precompiled chunk taken too), but
+// only from a regular file: loadfile's fopen blocks on a fifo and reads a
+// device without end.
+int LoadScriptFile(lua_State* L, const char* path) {
+  std::string reason;
+  const int fd = PelkOpenRegularFile(path, reason);
+  if (fd < 0) {
+    lua_pushfstring(L, "cannot open %s: %s", path, reason.c_str());
+    return LUA_ERRFILE;
+  }
+  std::string text;
+  const bool read = PelkReadToEnd(fd, text, reason);
+  ::close(fd);
+  if (!read) {
+    lua_pushfstring(L, "cannot read %s: %s", path, reason.c_str());
+    return LUA_ERRFILE;
+  }
+  if (!text.empty() && text[0] == '#') {
+    const size_t lineEnd = text.find('\n');
+    text.erase(0, lineEnd == std::string::npos ? text.size() : lineEnd);
+    if (text.empty()) text = "\n";
+    if (text.size() > 1 && text[1] == LUA_SIGNATURE[0]) text.erase(0, 1);
+  }
+  const std::string name = std::string("@") + path;
+  return luaL_loadbuffer(L, text.data(), text.size(), name.c_str());
+}
+
+// loadfile and dofile as Lua's, but a named file is loaded as a script is:
+// only from a regular file. Without a name they read standard input, as
+// Lua's own do (the originals are the upvalues).
+int RegularLoadFile(lua_State* L) {
+  if (lua_isnoneornil(L, 1)) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+  }
+  const char* path = luaL_checkstring(L, 1);
+  if (LoadScriptFile(L, path) == 0) return 1;
+  lua_pushnil(L);
+  lua_insert(L, -2);
+  return 2;
+}
+
+int RegularDoFile(lua_State* L) {
+  if (lua_isnoneornil(L, 1)) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+  }
+  const char* path = luaL_checkstring(L, 1);
+  lua_settop(L, 1);
+  if (LoadScriptFile(L, path) != 0) return lua_error(L);
+  lua_call(L, 0, LUA_MULTRET);
+  return lua_gettop(L) - 1;
+}
+
+// os.exit would end the host's process, and with it every unsaved project:
+// in a generation script it is an error, which fails that script alone.
+int RefuseExit(lua_State* L) { return luaL_error(L, "os.exit: a generation script cannot end the host"); }
+
+void ReplaceGlobal(lua_State* L, const char* name, lua_CFunction function) {
+  lua_getglobal(L, name);
+  lua_pushcclosure(L, function, 1);
+  lua_setglobal(L, name);
+}
+
 // Runs under lua_cpcall, so a failure (out of memory) is an answer rather
 // than a call of the panic function.
 int OpenEngineLibraries(lua_State* L) {
   luaL_openlibs(L);
+  ReplaceGlobal(L, "loadfile", RegularLoadFile);
+  ReplaceGlobal(L, "dofile", RegularDoFile);
+  lua_getglobal(L, "os");
+  lua_pushcfunction(L, RefuseExit);
+  lua_setfield(L, -2, "exit");
+  lua_pop(L, 1);
   SetModuleSearchPaths(L);
   OpenBitLibrary(L);
   lua_settop(L, 0);
@@ -56,34 +131,6 @@ CString ErrorText(lua_State* L, int index) {
   CString text;
   text.Format("(error object is a %s value)", luaL_typename(L, index));
   return text;
-}
-
-// Loads a script as Lua's loadfile does (named "@" + its path, a first line
-// starting with "#" skipped but counted, a precompiled chunk taken too), but
-// only from a regular file: loadfile's fopen blocks on a fifo and reads a
-// device without end.
-int LoadScriptFile(lua_State* L, const char* path) {
-  std::string reason;
-  const int fd = PelkOpenRegularFile(path, reason);
-  if (fd < 0) {
-    lua_pushfstring(L, "cannot open %s: %s", path, reason.c_str());
-    return LUA_ERRFILE;
-  }
-  std::string text;
-  const bool read = PelkReadToEnd(fd, text, reason);
-  ::close(fd);
-  if (!read) {
-    lua_pushfstring(L, "cannot read %s: %s", path, reason.c_str());
-    return LUA_ERRFILE;
-  }
-  if (!text.empty() && text[0] == '#') {
-    const size_t lineEnd = text.find('\n');
-    text.erase(0, lineEnd == std::string::npos ? text.size() : lineEnd);
-    if (text.empty()) text = "\n";
-    if (text.size() > 1 && text[1] == LUA_SIGNATURE[0]) text.erase(0, 1);
-  }
-  const std::string name = std::string("@") + path;
-  return luaL_loadbuffer(L, text.data(), text.size(), name.c_str());
 }
 
 }  // namespace

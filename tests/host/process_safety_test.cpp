@@ -1,5 +1,5 @@
 // pelk-host as a separate process on inputs that used to end it: a huge
-// peripheral count in the settings file and a script that ends the process.
+// peripheral count in the settings file and a script that calls os.exit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,25 +42,23 @@ TEST(PelkHostProcess, AHugePeripheralCountIsRefusedAtOnce) {
   }
 }
 
-TEST(PelkHostProcess, AScriptCallingOsExitEndsTheProcessWithItsStatus) {
-  const struct {
-    const char* call;
-    int status;
-  } cases[] = {{"os.exit(0)", 0}, {"os.exit(3)", 3}, {"os.exit()", 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.call);
+TEST(PelkHostProcess, AScriptCallingOsExitFailsAloneAndTheRunGoesOn) {
+  for (const char* call : {"os.exit(0)", "os.exit(3)", "os.exit()"}) {
+    SCOPED_TRACE(call);
     ScratchTree tree;
     // The common list runs after the core and driver lists, with the pages
-    // built and the plug-in started: the process ends without a finish.
-    tree.WriteScript("exit.lua", std::string("io.write('before the exit\\n') io.flush() ") + c.call + "\n");
+    // built: ending the process there would lose every unsaved project.
+    tree.WriteScript("exit.lua", std::string("io.write('before the exit\\n') io.flush() ") + call + "\n");
     tree.EditSettings("<file>script/TZ2100/tz2100_cpu.h.lua</file>\n        <file>script/TZ2100/gpio_config",
                       "<file>script/exit.lua</file>\n        <file>script/TZ2100/gpio_config");
-    const ProcessResult r = tree.RunHost({"new", "pages", "generate", "out", "check"});
+    const ProcessResult r = tree.RunHost({"new", "pages", "generate", "out", "check", "save", "after.pkx"});
     ASSERT_TRUE(r.exited) << "status " << r.status << "\n" << r.output;
-    EXPECT_EQ(r.status, c.status) << r.output;
-    EXPECT_TRUE(Contains(r.output, "out/uart_config.c :成功\n")) << r.output;
+    EXPECT_EQ(r.status, 1) << "a failed entry fails the generation: " << r.output;
     EXPECT_TRUE(Contains(r.output, "before the exit\n")) << r.output;
-    EXPECT_FALSE(Contains(r.output, "check:")) << "nothing runs after the exit: " << r.output;
+    EXPECT_TRUE(Contains(r.output, "os.exit: a generation script cannot end the host\n")) << r.output;
+    EXPECT_TRUE(Contains(r.output, "out/gpio_config.c :成功\n")) << "the list goes on: " << r.output;
+    EXPECT_TRUE(Contains(r.output, "check: passed\n")) << "the verbs after it run: " << r.output;
+    EXPECT_TRUE(Contains(r.output, "save: 1\n")) << r.output;
     EXPECT_FALSE(SaysSomethingWentWrong(r.output)) << r.output;
   }
 }

@@ -118,6 +118,36 @@ TEST_F(SpecialFiles, AScriptThatIsNotARegularFileFailsTheScript) {
   }
 }
 
+TEST_F(SpecialFiles, AnOutputPlaceHoldingNoRegularFileFailsTheScript) {
+  for (const Special& special : kSpecials) {
+    SCOPED_TRACE(special.name);
+    ScratchTree tree;
+    fs::create_directories(tree.File("out"));
+    const std::string output = tree.File("out/tz2100_cpu.h");
+    Replace(output, special);
+    const ProcessResult r = Run(tree, {"new", "generate", "out"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_TRUE(Contains(r.output,
+                         "out/tz2100_cpu.h :失敗\n\tcannot write \"out/tz2100_cpu.h\": not a regular file\n"))
+        << r.output;
+    EXPECT_TRUE(Contains(r.output, "out/uart_config.c :成功\n")) << "the others run: " << r.output;
+  }
+}
+
+TEST_F(SpecialFiles, AModuleAScriptLoadsThatIsNotARegularFileFailsTheScripts) {
+  for (const Special& special : kSpecials) {
+    SCOPED_TRACE(special.name);
+    ScratchTree tree;
+    const std::string module = tree.File("plugins/script/generated_file.lua");
+    Replace(module, special);
+    const ProcessResult r = Run(tree, {"new", "generate", "out", "check"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_TRUE(Contains(r.output, "out/tz2100_cpu.h :失敗\n")) << r.output;
+    EXPECT_TRUE(Contains(r.output, ": not a regular file\n")) << r.output;
+    EXPECT_TRUE(Contains(r.output, "check: passed\n")) << "the run goes on: " << r.output;
+  }
+}
+
 TEST_F(SpecialFiles, AStyleSheetThatIsNotARegularFileFailsTheXmlSave) {
   for (const Special& special : kSpecials) {
     SCOPED_TRACE(special.name);

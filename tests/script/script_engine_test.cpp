@@ -147,6 +147,43 @@ TEST(ScriptEngine, AScriptThatIsNotARegularFileFailsWithoutBeingOpened) {
   }
 }
 
+// loadfile and dofile inside a script take a named file as the engine takes a
+// script: only a regular file; and os.exit fails the script instead of
+// ending the host.
+TEST(ScriptEngine, FilesAScriptLoadsAreRegularFilesAndItCannotEndTheHost) {
+  ScriptFolder dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.lua").c_str(), 0600), 0);
+  dir.Write("module.lua", "local a, b = ... return (a or 40) + 2, 'second'\n");
+  const std::string module = dir.File("module.lua");
+  const std::string fifo = dir.File("fifo.lua");
+  struct Case {
+    std::string body;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"local x, y = dofile('" + module + "') result = x .. ' ' .. y", "ran: 42 second"},
+      {"result = loadfile('" + module + "')(1)", "ran: 3"},
+      {"local f, e = loadfile('" + fifo + "') result = tostring(f) .. ' ' .. e",
+       "ran: nil cannot open " + fifo + ": not a regular file"},
+      {"dofile('" + fifo + "')", "failed: cannot open " + fifo + ": not a regular file"},
+      {"dofile('/dev/zero')", "failed: cannot open /dev/zero: not a regular file"},
+      {"os.exit(0)",
+       "failed: " + dir.File("case.lua") + ":1: os.exit: a generation script cannot end the host"},
+  };
+  for (const Case& c : cases) {
+    const std::string script = dir.Write(
+        "case.lua", c.body + " local o = io.open(QRINGetOutputFile(), 'w') o:write(result) o:close()\n");
+    const pelktest::BoundedOutcome outcome = pelktest::RunBounded([&] {
+      CQRINScriptEngine engine;
+      engine.Init();
+      CString error;
+      const bool ran = engine.RunFile(script.c_str(), dir.File("out").c_str(), error);
+      return ran ? "ran: " + ReadFile(dir.File("out")) : "failed: " + error.str();
+    });
+    EXPECT_EQ(outcome.Answer(), c.answer) << c.body;
+  }
+}
+
 // The script is loaded as Lua's loadfile would: named "@" + its path, a first
 // line starting with "#" skipped but counted, a precompiled chunk taken too.
 TEST(ScriptEngine, ScriptsLoadAsLuasLoadfileLoadsThem) {

@@ -18,6 +18,9 @@ end
 
 -- The file at path, made empty, with emit (one formatted line) and close.
 function generated_file.create(path)
+  -- A fifo there would block the open, a device take writes without end.
+  local mode = lfs.attributes(path, "mode")
+  if mode and mode ~= "file" then fail(path, "not a regular file") end
   local file, message = io.open(path, "w")
   if not file then
     -- io.open puts the path before the reason; the reason alone is wanted.
