@@ -8,6 +8,7 @@
 #include "cpubase/cortex_ar_configs.h"
 #include "cpubase/cortex_ar_settings.h"
 #include "framework/plugin_entry.h"
+#include "framework/text_cut.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ LRESULT AskHost(QRINpParamQuery& query) {
 
 int32_t ExceptionIndex(int core, uint32_t item) {
   return static_cast<int32_t>((static_cast<uint32_t>(core) << 16) | (item & 0xFFFFu));
+}
+
+// The host hands back at most QRINP_PARAM_TEXT_MAX bytes of a handler name:
+// an answer that is the stored name cut there carries no change, only the cut.
+bool IsCutOfStoredName(const char* answer, const CString& stored) {
+  const size_t kept = CutLength(stored, QRINP_PARAM_TEXT_MAX);
+  return std::strlen(answer) == kept && std::strncmp(answer, stored, kept) == 0;
 }
 
 }  // namespace
@@ -102,6 +110,6 @@ void CCortexARDocument::ReadExceptionHandlers(int core) {
     auto it = std::find_if(exceptions.begin(), exceptions.end(), [number](const Kernel::Vorel::CQRINExc& e) {
       return e.no == static_cast<uint32_t>(number);
     });
-    if (it != exceptions.end()) it->hdr = handler;
+    if (it != exceptions.end() && !IsCutOfStoredName(handler, it->hdr)) it->hdr = handler;
   }
 }

@@ -5,7 +5,10 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../support/bounded_child.h"
 #include "support/plugin_fixture.h"
@@ -298,7 +301,7 @@ TEST_F(CortexARDocumentTest, SendExceptionHandlersWithdrawsAllAndDeclaresTheName
 // The host's exception objects of one core: (number, handler, answers).
 struct HostException {
   int32_t number;
-  const char* handler;
+  std::string handler;
   LRESULT numberAnswer;
   LRESULT handlerAnswer;
 };
@@ -307,12 +310,23 @@ TEST_F(CortexARDocumentTest, ReadExceptionHandlersTakesTheHostsNames) {
   Open();
   Configs().cores[0].exceptions.push_back(Kernel::Vorel::CQRINExc(2, "SVC again", ""));
   Configs().cores[0].exceptions[3].hdr = "kept";
+  // Names longer than a text answer carries: the host can hand back only
+  // their first 254 bytes, cut on a character boundary.
+  const std::string longName = std::string(300, 'h');
+  const std::string hiraganaAtTheCut = std::string(253, 'm') + "\xE3\x81\x82" + std::string(44, 'm');
+  Configs().cores[0].exceptions.push_back(Kernel::Vorel::CQRINExc(5, "long", longName.c_str()));
+  Configs().cores[0].exceptions.push_back(Kernel::Vorel::CQRINExc(6, "cut", hiraganaAtTheCut.c_str()));
+  Configs().cores[0].exceptions.push_back(Kernel::Vorel::CQRINExc(7, "renamed", longName.c_str()));
+  const std::string renamed = std::string(253, 'h') + "x";
   const std::vector<HostException> held = {
-      {2, "svc_handler", 1, 1},       // the first exception numbered 2 only
-      {9, "nobody", 1, 1},            // no exception has that number
-      {1, "not_taken", 0, 1},         // number not answered
-      {3, "not_taken_either", 1, 2},  // handler answered with another value
-      {4, "not_taken_at_all", 2, 1},  // number answered with another value
+      {2, "svc_handler", 1, 1},            // the first exception numbered 2 only
+      {9, "nobody", 1, 1},                 // no exception has that number
+      {1, "not_taken", 0, 1},              // number not answered
+      {3, "not_taken_either", 1, 2},       // handler answered with another value
+      {4, "not_taken_at_all", 2, 1},       // number answered with another value
+      {5, longName.substr(0, 254), 1, 1},  // the stored name as far as an answer carries it
+      {6, std::string(253, 'm'), 1, 1},    // cut before the character the limit splits
+      {7, renamed, 1, 1},                  // as long as a cut, but another name
   };
   frame.answerQuery = [&held](QRINpParamQuery& query) -> LRESULT {
     const uint32_t item = static_cast<uint32_t>(query.index) & 0xFFFF;
@@ -330,7 +344,7 @@ TEST_F(CortexARDocumentTest, ReadExceptionHandlersTakesTheHostsNames) {
     }
     EXPECT_EQ(query.type, QRINP_PARAM_STR);
     EXPECT_EQ(static_cast<const char*>(query.value)[0], '\0');
-    std::strcpy(static_cast<char*>(query.value), held[item].handler);
+    std::strcpy(static_cast<char*>(query.value), held[item].handler.c_str());
     return held[item].handlerAnswer;
   };
   Document()->ReadExceptionHandlers(0);
@@ -340,8 +354,11 @@ TEST_F(CortexARDocumentTest, ReadExceptionHandlersTakesTheHostsNames) {
   EXPECT_EQ(exceptions[2].hdr, "");
   EXPECT_EQ(exceptions[3].hdr, "kept");
   EXPECT_EQ(exceptions[4].hdr, "");
+  EXPECT_EQ(exceptions[5].hdr, longName);
+  EXPECT_EQ(exceptions[6].hdr, hiraganaAtTheCut);
+  EXPECT_EQ(exceptions[7].hdr, renamed);
   const std::vector<SentMessage> queries = frame.Of(QRINP_MSG_GET_PARAM);
-  EXPECT_EQ(queries.size(), 1u + 5 + 3);
+  EXPECT_EQ(queries.size(), 1u + 8 + 6);
   for (const SentMessage& q : queries) EXPECT_EQ(q.wParam, 1u) << q.text;  // a plug-in's query
 }
 

@@ -138,6 +138,35 @@ TEST_P(ProjectSequence, TheHostsPartKeepsWhatTheHostDoesNotModel) {
   EXPECT_TRUE(ReadFile(project) == marked) << ReadFile(project);
 }
 
+// A host hands back at most 254 bytes of a held handler name; saving again
+// and again must still write the whole name the project holds.
+TEST_P(ProjectSequence, AHandlerNameLongerThanATextAnswerSurvivesRepeatedSaves) {
+  const std::string saved = SavedInitProject();
+  const struct Case {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"ascii", std::string(300, 'h')},
+      {"a character across the cut", std::string(253, 'h') + "\xE3\x81\x82" + std::string(44, 'h')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string project = dir.Write("p.pkx", Replaced(saved, "hdr=\"\"", "hdr=\"" + c.name + "\""));
+    std::string after[2];
+    for (std::string& text : after) {
+      const HostResult run = Host("open p.pkx save p.pkx");
+      EXPECT_EQ(run.status, 0) << run.out << run.err;
+      text = ReadFile(project);
+    }
+    EXPECT_TRUE(after[1] == after[0]) << "the second save writes what the first wrote";
+    size_t whole = 0;
+    for (size_t at = after[1].find("hdr=\"" + c.name + "\""); at != std::string::npos;
+         at = after[1].find("hdr=\"" + c.name + "\"", at + 1))
+      ++whole;
+    EXPECT_EQ(whole, 2u) << "the core's exception and the host's copy of it";
+  }
+}
+
 TEST_P(ProjectSequence, AFailureWordInTheOutputPathIsNoFailure) {
   const std::string out = dir.File("失敗/out");
   const HostResult run = Host("new generate " + Quoted(out));
