@@ -52,13 +52,15 @@ int LoadScriptFile(lua_State* L, const char* path) {
 // loadfile and dofile as Lua's, but a named file is loaded as a script is:
 // only from a regular file. Without a name they read standard input, as
 // Lua's own do (the originals are the upvalues).
+int CallOriginal(lua_State* L) {
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
 int RegularLoadFile(lua_State* L) {
-  if (lua_isnoneornil(L, 1)) {
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-    return lua_gettop(L);
-  }
+  if (lua_isnoneornil(L, 1)) return CallOriginal(L);
   const char* path = luaL_checkstring(L, 1);
   if (LoadScriptFile(L, path) == 0) return 1;
   lua_pushnil(L);
@@ -67,12 +69,7 @@ int RegularLoadFile(lua_State* L) {
 }
 
 int RegularDoFile(lua_State* L) {
-  if (lua_isnoneornil(L, 1)) {
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-    return lua_gettop(L);
-  }
+  if (lua_isnoneornil(L, 1)) return CallOriginal(L);
   const char* path = luaL_checkstring(L, 1);
   lua_settop(L, 1);
   if (LoadScriptFile(L, path) != 0) return lua_error(L);
