@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ struct HostResult {
   std::string err;
 };
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 

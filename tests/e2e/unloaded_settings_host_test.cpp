@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ struct HostResult {
   std::string err;
 };
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/text_helpers.h"
 #include "host/plugin_host.h"
 #include "scratch_tree.h"
 
@@ -99,9 +100,7 @@ std::string InChildUnderMemoryCap(const std::string& reportPath, const std::func
   return text;
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 class MemoryPressure : public ::testing::Test {
  protected:

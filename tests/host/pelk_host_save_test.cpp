@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 
 using pelktest::ReadFile;
 using pelktest::TempDir;
@@ -90,9 +91,7 @@ std::set<std::string> Entries(const std::string& dir) {
   return names;
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 // Whether the text is a whole project: it parses and holds both parts.
 bool IsWholeProject(const std::string& path) {

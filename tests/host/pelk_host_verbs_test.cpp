@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 #include "host/cli.h"
 
 namespace {
@@ -28,9 +29,7 @@ Result Host(std::vector<std::string> args) {
   return Result{status, out.str(), err.str()};
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 }  // namespace
 

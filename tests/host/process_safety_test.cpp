@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/text_helpers.h"
 #include "scratch_tree.h"
 
 namespace {
@@ -11,9 +12,7 @@ namespace {
 using pelktest::ProcessResult;
 using pelktest::ScratchTree;
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 // What a sanitizer or the C++ runtime prints when the process goes wrong.
 bool SaysSomethingWentWrong(const std::string& output) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/text_helpers.h"
 #include "scratch_tree.h"
 
 namespace {
@@ -33,9 +34,7 @@ std::string CommonCopyOf(const std::string& entry) {
   return "      <CopyFiles>\n        <file>" + entry + "</file>\n      </CopyFiles>\n    </Common>";
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 // Files written by the runs of one test stop at 64 MB: pelk-host inherits
 // the limit, and a copy beyond it ends the process, which fails the test.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../support/temp_dir.h"
+#include "../support/text_helpers.h"
 #include "win/untrusted_input.h"
 
 namespace {
@@ -42,9 +43,7 @@ HostRun PelkHost(const std::string& config, const std::string& verbs) {
   return run;
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using pelktest::Contains;
 
 // A copy of the ready tree's configuration folder, one file of which the test
 // replaces.
