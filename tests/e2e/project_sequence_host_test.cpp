@@ -4,13 +4,12 @@
 // host's part of a project keeps what the host does not model, and a
 // generation's outcome is read from the result words.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "../support/temp_dir.h"
 #include "../support/text_helpers.h"
+#include "pelk_host_run.h"
 
 namespace {
 
@@ -19,15 +18,10 @@ using pelktest::TempDir;
 
 const std::string kTree = PELK_TREE_DIR;
 
-struct HostResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using pelktest::HostResult;
+using pelktest::Quoted;
 
 using pelktest::Contains;
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // text with its first occurrence of part replaced; a test failure when absent.
 std::string Replaced(std::string text, const std::string& part, const std::string& replacement) {
@@ -46,20 +40,7 @@ class ProjectSequence : public ::testing::TestWithParam<const char*> {
 
   // pelk-host with the chip's library on the ready tree, in the test's
   // folder, bounded in time.
-  HostResult Host(const std::string& verbs) const {
-    const std::string out = dir.File("stdout.txt");
-    const std::string err = dir.File("stderr.txt");
-    const std::string command = "cd " + Quoted(dir.path()) + " && timeout 300 " +
-                                Quoted(kTree + "/bin/pelk-host") + " --plugin " +
-                                Quoted(kTree + "/plugins/PelkVrlCpu" + Chip() + ".so") + " " + verbs + " >" +
-                                Quoted(out) + " 2>" + Quoted(err);
-    HostResult run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
-  }
+  HostResult Host(const std::string& verbs) const { return pelktest::RunPelkHost(dir, Chip(), verbs); }
 
   // The project as pelk-host saves it after opening the bundled one.
   std::string SavedInitProject() {

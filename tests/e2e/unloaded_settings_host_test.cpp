@@ -3,9 +3,7 @@
 // nothing may write a project without its cores and peripherals, pass a
 // check or generate nothing with a success status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,7 @@
 
 #include "../support/temp_dir.h"
 #include "../support/text_helpers.h"
+#include "pelk_host_run.h"
 
 namespace {
 
@@ -29,11 +28,8 @@ struct Library {
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.chip; }
 
-struct HostResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using pelktest::HostResult;
+using pelktest::Quoted;
 
 using pelktest::Contains;
 
@@ -59,8 +55,6 @@ std::string Without(const std::string& text, const std::string& open, const std:
   return text.substr(0, begin) + text.substr(end + close.size());
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 class HostRun : public ::testing::TestWithParam<Library> {
  protected:
   void SetUp() override {
@@ -77,18 +71,7 @@ class HostRun : public ::testing::TestWithParam<Library> {
   }
 
   HostResult Host(const std::string& arguments) const {
-    const std::string out = dir.File("stdout.txt");
-    const std::string err = dir.File("stderr.txt");
-    const std::string command = Quoted(kTree + "/bin/pelk-host") + " --plugin " +
-                                Quoted(kTree + "/plugins/PelkVrlCpu" + Chip() + ".so") + " --config " +
-                                Quoted(dir.File("cfg")) + " " + arguments + " >" + Quoted(out) + " 2>" +
-                                Quoted(err);
-    HostResult run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    return pelktest::RunPelkHost(dir, Chip(), "--config " + Quoted(dir.File("cfg")) + " " + arguments);
   }
 
   TempDir dir;
